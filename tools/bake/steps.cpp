@@ -1,0 +1,32 @@
+#include "bake/steps.h"
+
+#include <initializer_list>
+#include <map>
+
+#include "bake/pack/pack_step.h"
+
+namespace Bake {
+namespace {
+
+// The version of the code in these folders of tools/bake/.
+std::string Code(std::initializer_list<std::string_view> folders) {
+    static const std::map<std::string_view, std::string_view> kHashes = {
+#include "code_hashes.inc"
+    };
+    std::string version;
+    for (std::string_view folder : folders) {
+        if (!kHashes.contains(folder)) throw BakeError("tools/bake/steps.cpp", "no folder " + std::string(folder));
+        version += kHashes.at(folder);
+    }
+    return version;
+}
+
+}  // namespace
+
+std::vector<Step> AllSteps() {
+    return {
+        {"pack", PlanPack, Code({"pack"})},
+    };
+}
+
+}  // namespace Bake
