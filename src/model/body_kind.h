@@ -55,6 +55,7 @@ enum class EnumCBody : int {
     NoneObject,
     ObjectCount,
 };
+using enum EnumCBody;
 
 constexpr int Index(EnumCBody kind) { return static_cast<int>(kind); }
 
