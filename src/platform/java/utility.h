@@ -1,0 +1,22 @@
+// The bridge to the host's utility class: the screen's size, the store and the in-app review.
+#pragma once
+
+#include <functional>
+
+constexpr const char* kUtilityClass = "com/vantorelteam/utility/Utility";
+// The host has this class only when it shows adverts.
+constexpr const char* kAdClass = "com/vantorelteam/utility/ads/Admob";
+
+constexpr int kReviewShown = 0;
+constexpr int kReviewUnavailable = 1;
+
+bool utilityAvailable();
+int utilityInit();
+void utilityTerminate();
+
+// In hundredths of an inch; 0 when unknown.
+int getScreenInchSize();
+// `onStatus` is called once, unless a later request replaces it first.
+void openGooglePlayReview(std::function<void(int)> onStatus);
+// Opens the store app, or the web link when that fails.
+void s3eOpenGooglePlayMarketActivity(const char* storeLink, const char* webLink, bool = false);
