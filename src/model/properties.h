@@ -19,12 +19,12 @@ inline constexpr unsigned radiusProperty = 0x8acb9a85;        // float: radius o
 inline constexpr unsigned scaleProperty = 0x298fdf3d;         // float: a dragon's effect scale
 inline constexpr unsigned distanceProperty = 0x322216e7;      // float: length of a dragon's flame
 inline constexpr unsigned buildingSizeProperty = 0xad1d4c58;  // float: footprint radius
-inline constexpr unsigned destructionProperty = 0xad45f0d2;
-inline constexpr unsigned sizeFactorProperty = 0x3b75e942;  // float
-inline constexpr unsigned bodyDepthProperty = 0xdbcc6929;
-inline constexpr unsigned targetBodyProperty = 0x0038861e;  // pointer
+inline constexpr unsigned destructionProperty = 0xad45f0d2;   // float: how ruined a building is, 0 to 1
+inline constexpr unsigned sizeFactorProperty = 0x3b75e942;    // float
+inline constexpr unsigned bodyDepthProperty = 0xdbcc6929;     // bool
+inline constexpr unsigned targetBodyProperty = 0x0038861e;    // pointer
 
 // Changing a tower's picture as it is upgraded.
 inline constexpr unsigned targetMovementProperty = 0x869fe37b;       // int: the ID_MOVEMENT to change to
-inline constexpr unsigned revealHeightProperty = 0xb2fcc3c9;         // how far up the new picture shows
+inline constexpr unsigned revealHeightProperty = 0xb2fcc3c9;         // float: how far up the new picture shows
 inline constexpr unsigned imageChangeDelegateProperty = 0x4ae3e6dc;  // ChangeImageEffectDelegate*
