@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <map>
 
+#include "bake/effects/effects_step.h"
 #include "bake/pack/pack_step.h"
 
 namespace Bake {
@@ -26,6 +27,7 @@ std::string Code(std::initializer_list<std::string_view> folders) {
 std::vector<Step> AllSteps() {
     return {
         {"pack", PlanPack, Code({"pack"})},
+        {"effects", PlanEffects, Code({"effects"})},
     };
 }
 
