@@ -54,7 +54,8 @@ protected:
 
         const float height = (sizedBy == ButtonsSizedBy::Screen ? ScreenSize() : this->content_->GetSize()).y;
         const DifficultyBoard board(*this, *backdrop, height, levelId);
-        for (const auto& choice : board.choices) choice->WhenClicked(this, &DifficultyDialog::OnButtonDifficultySelected);
+        for (const auto& choice : board.choices)
+            choice->WhenClicked(this, &DifficultyDialog::OnButtonDifficultySelected);
         board.closeButton->WhenClicked(this, &DifficultyDialog::OnButtonBack);
         this->mainPanel_ = board.frame;
         AD::AdEngine::ShowAd(AD::BannerPosBottom, this);

@@ -2,19 +2,17 @@
 // The game session owns one and drives it every frame.
 #pragma once
 
-#include "core/ref.h"
+#include "ui/builder.h"
 
 struct s3eDialogCallbackData;
 
 namespace Model {
-class EventAchievement;
+struct EventAchievement;
 }
 
 namespace UserInterface {
 
-class ControlElement;
 class ExitGameView;
-class IBuilderBase;
 class MessagerAchievement;
 
 enum BuilderType : int {
@@ -30,7 +28,7 @@ enum BuilderType : int {
     BuilderSecondCartoon,
 };
 
-class UserInterface : public virtual IUnknownObject {
+class UserInterface : public IUserInterface {
 public:
     UserInterface();
     ~UserInterface() override;
@@ -45,12 +43,12 @@ public:
 
     void ShowExitMenu();
     void HideExitMenu();
-    bool IsExitMenuShow() const;
+    bool IsExitMenuShow() const override;
 
     void RestartLevel();
 
     // The full-screen control that holds every other.
-    ControlElement* Holst() const;
+    ControlElement& Holst() const { return *holst_; }
 
 private:
     void RemoveElementFromHolst();
