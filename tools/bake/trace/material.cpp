@@ -30,7 +30,9 @@ Cell CellAt(Vec2 point, Vec2 size) {
     return {glm::fract(grid), Hash(column, row, 1) * 2 - 1, Hash(column, row, 2) * 2 - 1};
 }
 
-Colour Vary(const Cell& cell, float amount) { return (1 + amount * cell.shade) * (1.f + cell.warmth * Colour(0.07f, 0, -0.09f)); }
+Colour Vary(const Cell& cell, float amount) {
+    return (1 + amount * cell.shade) * (1.f + cell.warmth * Colour(0.07f, 0, -0.09f));
+}
 
 }  // namespace
 
@@ -40,8 +42,9 @@ Material Metal(Colour colour) { return {.colour = colour, .gloss = 0.9f, .metal 
 Material Glowing(Colour colour, float glow) { return {.colour = colour, .glow = glow}; }
 
 Material Mottled(Colour colour, float size, float contrast) {
-    return {.colour = colour,
-            .pattern = [=](Surface& surface) { surface.colour *= 1 + 2 * contrast * Fractal(surface.local / size, 2); }};
+    return {.colour = colour, .pattern = [=](Surface& surface) {
+                surface.colour *= 1 + 2 * contrast * Fractal(surface.local / size, 2);
+            }};
 }
 
 Material Wood(Colour colour) {

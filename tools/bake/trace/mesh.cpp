@@ -54,7 +54,8 @@ std::vector<Knot> Subdivide(const std::vector<Knot>& knots) {
         const int i = step / kStepsPerSpan;
         const float t = static_cast<float>(step % kStepsPerSpan) / kStepsPerSpan;
         const glm::vec4 a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
-        const glm::vec4 p = b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a)));
+        const glm::vec4 p =
+            b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a)));
         curve.push_back({Vec3(p), std::max(p.w, 0.f)});
     }
     curve.push_back(knots.back());
@@ -185,7 +186,8 @@ Mesh Slab(const std::vector<Vec2>& outline, float thickness) {
 }
 
 Mesh Blade(const std::vector<Vec2>& outline, float thickness) {
-    return Loft({Centroid(Upright(outline, -thickness / 2)), Upright(outline, 0), Centroid(Upright(outline, thickness / 2))})
+    return Loft({Centroid(Upright(outline, -thickness / 2)), Upright(outline, 0),
+                 Centroid(Upright(outline, thickness / 2))})
         .Faceted();
 }
 

@@ -58,7 +58,8 @@ Colour MetalLight(const Lighting& lighting, Vec3 reflected) {
            lighting.sun * glare * glare;
 }
 
-Colour Shade(const Scene& scene, const Lighting& lighting, const Ray& ray, Hit hit, const Sample& sample, bool mayReflect) {
+Colour Shade(const Scene& scene, const Lighting& lighting, const Ray& ray, Hit hit, const Sample& sample,
+             bool mayReflect) {
     const Material& material = *hit.material;
     Surface& surface = hit.surface;
     if (material.pattern) material.pattern(surface);
@@ -68,14 +69,16 @@ Colour Shade(const Scene& scene, const Lighting& lighting, const Ray& ray, Hit h
     const Vec3 reflected = glm::reflect(ray.direction, normal);
 
     const float facingSun = glm::dot(normal, lighting.towardsSun);
-    const bool sunlit = facingSun > 0 && !scene.IsBlocked({above, Scatter(lighting.towardsSun, lighting.sunSize, sample.sun)});
+    const bool sunlit =
+        facingSun > 0 && !scene.IsBlocked({above, Scatter(lighting.towardsSun, lighting.sunSize, sample.sun)});
     const bool open = !scene.IsBlocked({above, Diffuse(hit.faceNormal, sample.sky), lighting.occlusionReach});
 
     // A crevice is lit by its own walls, so it deepens in colour instead of going grey.
     Colour light = open ? SkyLight(lighting, normal) : lighting.ground * (0.2f + surface.colour);
     light += lighting.fill * std::max(0.f, -glm::dot(normal, ray.direction)) + LampLight(lighting, surface);
     if (sunlit) light += lighting.sun * facingSun;
-    if (material.metal > 0) light = glm::mix(light, MetalLight(lighting, reflected) * (open ? 1.f : 0.5f), material.metal);
+    if (material.metal > 0)
+        light = glm::mix(light, MetalLight(lighting, reflected) * (open ? 1.f : 0.5f), material.metal);
 
     Colour colour = surface.colour * glm::mix(light, Colour(1), surface.glow);
     if (material.mirror > 0 && mayReflect) {
@@ -164,7 +167,8 @@ Film RenderGroundShadow(const Scene& scene, const View& view, const Lighting& li
         for (int i = 0; i < samples; ++i) {
             const Sample sample = SampleAt(0, 0, i, samples);
             const Vec3 ground = groundAt(Vec2(x, y) + sample.pixel - 0.5f) + kUp * kLift;
-            if (scene.IsBlocked({ground, Scatter(lighting.towardsSun, lighting.sunSize, sample.sun)})) lost += kSunShare;
+            if (scene.IsBlocked({ground, Scatter(lighting.towardsSun, lighting.sunSize, sample.sun)}))
+                lost += kSunShare;
             if (scene.IsBlocked({ground, Diffuse(kUp, sample.sky), lighting.occlusionReach})) lost += 1 - kSunShare;
         }
         return {.alpha = lost / samples, .depth = view.Project(groundAt(Vec2(x, y))).z};

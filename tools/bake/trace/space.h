@@ -27,7 +27,9 @@ inline Vec3 Apply(const Transform& transform, Vec3 point) { return transform * g
 inline float Sin(float degrees) { return std::sin(glm::radians(degrees)); }
 inline float Cos(float degrees) { return std::cos(glm::radians(degrees)); }
 // The point at this angle on a level circle around the z axis.
-inline Vec3 Around(float degrees, float radius, float z = 0) { return {Cos(degrees) * radius, Sin(degrees) * radius, z}; }
+inline Vec3 Around(float degrees, float radius, float z = 0) {
+    return {Cos(degrees) * radius, Sin(degrees) * radius, z};
+}
 
 // From 0xrrggbb as a paint program shows it. Level ground in full sun renders as about this colour.
 Colour Rgb(std::uint32_t hex);

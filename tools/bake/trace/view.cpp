@@ -2,6 +2,19 @@
 
 namespace Bake {
 
+CameraFile MapCameraFile() {
+    CameraFile file = {.offset = {-kMapWidth / 2 / kPixelsPerUnit, kMapHeight / 2 / kPixelsPerUnit},
+                       .scaleX = kPixelsPerUnit,
+                       .scaleY = kPixelsPerUnit};
+    for (int axis = 0; axis < 3; ++axis) {
+        file.projection[axis][0] = kScreenRight[axis];
+        file.projection[axis][1] = kScreenUp[axis];
+        file.projection[axis][2] = kTowardsViewer[axis];
+    }
+    file.projection[3][2] = kOriginDepth;
+    return file;
+}
+
 View View::Map() {
     View view;
     view.width_ = kMapWidth;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bake/trace/scene.h"
+#include "game/field/camera_file.h"
 
 namespace Bake {
 
@@ -13,6 +14,9 @@ constexpr float kPixelsPerUnit = 0.16f;
 constexpr int kMapWidth = 1024;
 constexpr int kMapHeight = 768;
 constexpr float kOriginDepth = -12000;
+
+// Tells the game about View::Map().
+CameraFile MapCameraFile();
 
 // Pixel (x, y) covers x - 0.5 to x + 0.5, as the game rounds projected points. Larger depths are nearer.
 class View {
