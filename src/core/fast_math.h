@@ -46,3 +46,16 @@ constexpr float fastSquareRoot(float value) {
     const auto halved = static_cast<int32_t>(std::bit_cast<uint32_t>(value) - kBitsOfOne) >> 1;
     return std::bit_cast<float>(static_cast<uint32_t>(halved) + kBitsOfOne);
 }
+
+// The direction of (x, y) in eighths of a turn, without trigonometry: exact at whole numbers, and 8 along +x. A vector
+// without length gives 0.
+constexpr float OctantAngle(float x, float y) {
+    constexpr float kTiny = 1e-6f;
+    if (x > -kTiny && x < kTiny && y > -kTiny && y < kTiny) return 0;
+    if (y > 0) {
+        if (x > y) return y / x;
+        return y < -x ? 4 + y / x : 2 - x / y;
+    }
+    if (x > -y) return 8 + y / x;
+    return x < y ? 4 + y / x : 6 - x / y;
+}
