@@ -12,6 +12,14 @@ void SetFrame(ControlElement& panel, const char* atlas, const char* id) {
     panel.SetBackground(border);
 }
 
+AutoRef<Panel> MakeFullBoard(const char* atlas, const char* id, vector2d<float> size) {
+    auto board = MakeRef<Panel>();
+    board->SetSize(size);
+    SetFrame(*board, atlas, id);
+    board->SetPadding(UIThickness(8));
+    return board;
+}
+
 float CloseButtonSize() { return 0.75f * StandardButtonSize(); }
 
 AutoRef<Button> MakeIconButton(const char* atlas, const char* icon, float width, const char* disabledPicture) {

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "ui/widgets/button.h"
+#include "ui/widgets/panel.h"
 
 namespace UserInterface {
 
 // Gives a panel the nine-slice border of its atlas.
 void SetFrame(ControlElement& panel, const char* atlas, const char* id = "BorderBackground");
+// A framed panel of a fixed size, for the dialogs that fill the screen.
+AutoRef<Panel> MakeFullBoard(const char* atlas, const char* id, vector2d<float> size);
 
 // The usual width of a close button.
 float CloseButtonSize();

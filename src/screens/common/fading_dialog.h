@@ -10,6 +10,9 @@
 
 namespace UserInterface {
 
+// Puts a dialog over the texts of the screen that opened it.
+constexpr UILayer kDialogLayer = 2;
+
 // What a dialog does, besides leaving the tree, once it has faded out.
 struct DialogClosing {
     bool postsViewClosed = false;

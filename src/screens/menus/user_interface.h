@@ -63,6 +63,9 @@ private:
     AutoRef<ExitGameView> exitView_;
 };
 
+// Makes the next visit to each menu the first again, on which no full-screen advert is shown. For teardown.
+void ResetMenuState();
+
 // Answers a two-button alert that offers the full edition.
 int DialogCallback(s3eDialogCallbackData* answer, void* userData);
 
