@@ -57,7 +57,5 @@ inline int s3eRequestReview() { return kS3eSuccess; }
 
 // Opens an http, https or mailto address. Anything else fails: some addresses come from remote data.
 int s3eOSExecExecute(const char* url, bool exitApp = false);
-// Opens a link that the game composed itself for another app, such as "fb://...".
-int OpenAppLink(const std::string& link);
 // Whether the text is an http or https address.
 bool IsWebAddress(const std::string& url);

@@ -20,6 +20,9 @@ std::FILE* android_fopen(const char* path, const char* mode);
 // Reads assets from this folder instead of the engine's asset root; an empty text goes back to that.
 void android_fopen_set_asset_manager(std::string assetRoot);
 
+// Assets are plain files here, so there is no expansion archive to keep the engine away from.
+inline void CleanObbAndroidFile() {}
+
 // Reads a whole file, found as by android_fopen. A failure is logged, and leaves `data` empty.
 bool ReadAllFile(const std::string& path, std::string& data);
 bool ReadAllFile(const std::string& path, std::vector<std::uint8_t>& data);

@@ -13,6 +13,9 @@ void RateApp(std::function<void(int)> onStatus);
 void ShareScore(int score);
 void DownloadFullVersion(VersionKind kind);
 
+// Opens a package's page in the store that the build targets.
+void OpenStorePage(const std::string& packageName);
+
 void OpenTwitter();
 bool IsOpenTwitterAvailable();
 int OpenFacebook();

@@ -42,6 +42,8 @@ public:
     // Retires the active voice at `index`, whose place the last active one takes.
     void UpdateCompleted(int index);
     std::span<CIwSoundInst* const> ActiveInsts() const { return std::span(activeInsts_).first(activeCount_); }
+    // Whether the voice belongs to this pool.
+    bool Owns(const CIwSoundInst* inst) const;
     // The pool has a fixed size.
     void SetMaxSoundInsts(int) {}
 

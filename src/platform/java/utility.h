@@ -3,9 +3,7 @@
 
 #include <functional>
 
-constexpr const char* kUtilityClass = "com/vantorelteam/utility/Utility";
-// The host has this class only when it shows adverts.
-constexpr const char* kAdClass = "com/vantorelteam/utility/ads/Admob";
+#include "platform/java/class_paths.h"
 
 constexpr int kReviewShown = 0;
 constexpr int kReviewUnavailable = 1;
@@ -14,6 +12,8 @@ bool utilityAvailable();
 int utilityInit();
 void utilityTerminate();
 
+// Whether the host has the advert class.
+bool HostShowsAdverts();
 // In hundredths of an inch; 0 when unknown.
 int getScreenInchSize();
 // `onStatus` is called once, unless a later request replaces it first.
