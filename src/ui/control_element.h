@@ -48,6 +48,14 @@ enum VAlignment : int { VAlignmentTop, VAlignmentCenter, VAlignmentBottom, VAlig
 // Which side was given; the other follows the proportions of the picture.
 enum SizeModeType : int { SizeModeFixed, SizeModeByHeight, SizeModeByWidth };
 
+inline vector2d<float> PointOf(const Model::TouchArg& touch) { return {touch.x, touch.y}; }
+
+inline Model::TouchArg Moved(Model::TouchArg touch, vector2d<float> by) {
+    touch.x += by.x;
+    touch.y += by.y;
+    return touch;
+}
+
 // Data that a screen attaches to a control, to read it back in a handler.
 class ITag : public virtual IUnknownObject {};
 
@@ -98,6 +106,8 @@ public:
     virtual bool IsSafeAreaParentImplement() const;
     virtual void UpdateSizeAccordingToSafeArea();
     UIRect GetBounds() const;
+    // A point of this control, in the coordinates of another.
+    vector2d<float> PointIn(ControlElement& other, vector2d<float> localPoint);
     UIRect GetBoundsInControlElement(ControlElement* other);
     UIRect GetBoundsInControlElement(const WeakRef<ControlElement>& other);
 
@@ -212,7 +222,6 @@ public:
     void OnBeginResponder(const Model::TouchArg& touch) override;
     void OnTouchBegin(const Model::TouchArg& touch) override;
     void OnTouchMove(const Model::TouchArg& touch) override;
-    void OnTouchFinish(const Model::TouchArg& touch) override;
     void OnTouchCancel(const Model::TouchArg& touch) override;
     void OnClick(const Model::TouchArg& touch) override;
     void OnResignResponder(const Model::TouchArg& touch) override;

@@ -2,6 +2,8 @@
 // scale. It turns pictures into screen-space quads and queues them with the UIRenderingEngine.
 #pragma once
 
+#include <memory>
+
 #include "model/colour.h"
 #include "model/rect.h"
 
@@ -40,7 +42,7 @@ public:
     void DrawImage(const UITextureProxy* image, const UIRect& rect, vector2d<float> from, vector2d<float> to,
                    const UIColour& colour, float scale) const;
     // Centres the label on `rect`. Text is drawn whole or not at all.
-    void DrawText(Engine::Label* label, const UIRect& rect, float factor) const;
+    void DrawText(const std::shared_ptr<Engine::Label>& label, const UIRect& rect, float factor) const;
     void DrawEffect(ParticleEngine::BaseParticleManager* effect) const;
 
 private:

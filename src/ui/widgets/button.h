@@ -57,6 +57,7 @@ private:
     bool selected_ = false;
     AutoRef<ButtonArgBase> argument_;
     float iconShare_ = 0.7f;
+    bool fittingIcon_ = false;
 };
 
 }  // namespace UserInterface

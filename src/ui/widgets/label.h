@@ -74,6 +74,7 @@ private:
     };
 
     void ChangeText(std::string_view text, bool relayout);
+    void SetTextImpl(std::string_view text) { text_ = text; }
     void updateEngineLabelWithFontSize(int pixels);
     void UpdateEngineLabelSize();
     void UpdateFontEngineFlags();
