@@ -8,6 +8,9 @@ class CIwSoundSpec;
 // The id of no sound of the engine's audio.
 constexpr int kNoAudioId = -1;
 
+// Whether the engine is starting or playing that sound.
+bool IsAudioRunning(int audioId);
+
 class CIwSoundInst {
 public:
     enum Flag : std::uint16_t {

@@ -52,6 +52,8 @@ public:
     bool Available() { return Init() == kS3eSuccess; }
     void Terminate();
 
+    // An operation is named after the Java method that it calls, so `method` is usually __func__.
+    //
     // Calls an instance method for its result, which is `failure` when the bridge cannot start.
     template <class Result, class... Args>
     Result Query(std::string_view method, Result failure, const Args&... args) {
