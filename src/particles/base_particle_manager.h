@@ -3,6 +3,7 @@
 // and drop it once isObjectDeallocated() is true.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -27,6 +28,11 @@ struct sphere_vector {
     float radius = 0;
     float theta = 0;  // from +z
     float phi = 0;    // from +x, in the ground plane
+
+    vector3d ToVector() const {
+        const float flat = radius * fast_sin(theta);
+        return {flat * fast_cos(phi), flat * fast_sin(phi), radius * fast_cos(theta)};
+    }
 };
 
 // The angles are exact at multiples of 45 degrees and rough between them.
@@ -42,6 +48,9 @@ inline constexpr int kQuadCorners = 4;
 template <class T>
 using Corners = std::array<T, kQuadCorners>;
 
+// The share of a life that has passed, from 0 to 1.
+constexpr float AgeOf(float left, float total) { return total > 0 ? std::clamp(1 - left / total, 0.f, 1.f) : 1; }
+
 class BaseParticleManager : public Sound::SoundGameObjectFunctionality<true>, public Sound::SoundInstBindInfoDelegate {
 public:
     static constexpr int kMaxVertices = 100'000;
@@ -56,7 +65,6 @@ public:
     virtual bool isObjectDeallocated() const = 0;
     // False while the units are paused, except for the effects that belong to the scenery or the interface.
     virtual bool IsUpdatable() const;
-    void FreeResources() override;
     virtual void onFreeEffect() {}
     virtual void SetProperty(const Properties*) {}
 
@@ -130,8 +138,7 @@ protected:
     void StoreEmitPosition(vector3d position);
     void StoreEmitDirection(vector3d direction) { emitDirection_ = direction; }
 
-    // The share of the lifetime that has passed, from 0 to 1.
-    float Age() const;
+    float Age() const { return AgeOf(lifetimeLeft_, initialLifetime_); }
     // Multiplies the size of every quad.
     float Scale() const { return scale_; }
     void Scale(float scale) { scale_ = scale; }

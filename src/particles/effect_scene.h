@@ -2,7 +2,6 @@
 // else that plays effects can put a scene of its own in their place.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
 #include "core/vector.h"
@@ -29,12 +28,8 @@ struct Projection {
 
 constexpr vector2d<float> WithoutDepth(vector3d point) { return {point.x, point.y}; }
 constexpr vector3d AtDepth(vector2d<float> point, float depth) { return {point.x, point.y, depth}; }
-
-// A depth as the depth map and the depth buffer hold it.
-constexpr std::int16_t QuantizeDepth(float depth) {
-    constexpr int kLimit = 32000;
-    return static_cast<std::int16_t>(std::clamp(RoundHalfAway(depth), -kLimit, kLimit));
-}
+// Up to 6 % long: see fastSquareRoot.
+constexpr float FastLength(vector2d<float> v) { return AtDepth(v, 0).getLength(); }
 
 class EffectScene {
 public:

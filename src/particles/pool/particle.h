@@ -33,7 +33,7 @@ struct CommonParticle {
 
     void SetLife(float ms) { lifeLeft = lifeTotal = ms; }
     bool IsAlive() const { return lifeLeft > epsilon; }
-    float Age() const { return std::clamp(1 - lifeLeft / lifeTotal, 0.f, 1.f); }
+    float Age() const { return AgeOf(lifeLeft, lifeTotal); }
     // In map pixels and depth.
     vector3d MapPoint() const { return matrix(position) + birthPoint; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "particles/pool/particle_pool.h"
+#include "render/sprite/pixel.h"
 
 namespace ParticleEngine {
 
@@ -51,7 +52,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             P& particle = particles_[i];
             const vector3d point = project(particle);
-            const std::int16_t depth = QuantizeDepth(point.z);
+            const std::int16_t depth = RoundDepth(point.z);
             SetNextQuadDepth(first, depth);
             if (!isSeen(particle, RoundHalfAway(WithoutDepth(point)), depth)) continue;
             if (Visible()) updateOnScreenPolicy(particle, static_cast<float>(lastStep_));

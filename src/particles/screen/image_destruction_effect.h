@@ -46,8 +46,8 @@ private:
     vector2d<float> CellOrigin(vector2d<int> cell) const;
     Corners<vector2d<float>> CellCorners(vector2d<int> cell) const;
     void BuildGrid();
+    float Depth() const;
     vector3d RandomPush(vector2d<float> viewPoint, vector3d position) const;
-    vector3d ViewPointToField(vector2d<float> viewPoint) const;
     void CountPiece();
 
     AutoRef<UserInterface::UITextureProxy> image_;

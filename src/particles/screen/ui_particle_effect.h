@@ -11,12 +11,12 @@ namespace ParticleEngine {
 vector2d<float> StartViewRatio();
 // The field point that an effect of the interface draws at a point of the screen.
 vector3d UiPointToField(vector2d<float> point, float depth = 0);
-// The interface's top-left corner on the screen.
-vector2d<float> UiCorner();
 // What a screen offset adds to the points of an effect's particles.
 vector3d UiOffsetInView(vector2d<float> offset);
 // The scale of a menu effect that is `tabletFactor` times as large on a tablet.
 float MenuEffectScale(float tabletFactor);
+
+constexpr vector2d<int> WholePixels(vector2d<float> v) { return {TruncateToInt(v.x), TruncateToInt(v.y)}; }
 
 // A control's rectangle in whole pixels from the interface's corner; empty without a control.
 struct ControlArea {

@@ -1,9 +1,9 @@
 // The clouds that drift across the whole map, all one way and above everything else.
 #pragma once
 
-#include "particles/pool/particle_manager.h"
-
 #include <optional>
+
+#include "particles/pool/particle_manager.h"
 
 namespace ParticleEngine {
 
