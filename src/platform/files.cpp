@@ -95,6 +95,10 @@ bool ReadFileIfPresent(const std::string& path, std::string& data) {
     return ReadWhole(path, data, IfMissing::StayQuiet);
 }
 
+bool ReadFileIfPresent(const std::string& path, std::vector<std::uint8_t>& data) {
+    return ReadWhole(path, data, IfMissing::StayQuiet);
+}
+
 bool FileExists(const std::string& path) { return File(android_fopen(path.c_str(), "rb")) != nullptr; }
 
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -28,6 +28,7 @@ bool ReadAllFile(const std::string& path, std::string& data);
 bool ReadAllFile(const std::string& path, std::vector<std::uint8_t>& data);
 // The same without a log line when there is no such file, for files that may well be absent.
 bool ReadFileIfPresent(const std::string& path, std::string& data);
+bool ReadFileIfPresent(const std::string& path, std::vector<std::uint8_t>& data);
 // Whether android_fopen can read the path.
 bool FileExists(const std::string& path);
 

@@ -5,6 +5,7 @@
 // The sources are in scene/, one for each group of operations below.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -119,7 +120,7 @@ public:
     // Makes `body` the best if the point is on its sprite, and nearer there than the best so far or, at first, the map.
     void CheckBody(const AutoRef<CBody>& body, vector2d<int> point, AutoRef<CBody>* best) const;
     // The body point, in screen pixels from the view's corner.
-    Model::TouchArg GetUITouchPoint(const AutoRef<CBody>& body);
+    Model::TouchArg GetUITouchPoint(const AutoRef<CBody>& body) const;
     // On the map, widened by `margin`.
     bool IsPointAllocatedInScreen(const vector2d<int>& point, int margin) const;
     // In the window.
@@ -140,6 +141,11 @@ private:
     using Rect = UserInterface::UIRectInt;
 
     struct Picture {
+        void CopyRun(int to, const Picture& source, int from, int count) {
+            std::copy_n(source.colours.data() + from, count, colours.data() + to);
+            std::copy_n(source.depths.data() + from, count, depths.data() + to);
+        }
+
         std::vector<std::uint16_t> colours;
         std::vector<std::int16_t> depths;
     };
@@ -151,6 +157,7 @@ private:
 
     struct Vertices {
         explicit Vertices(int capacity) : positions(capacity), uvs(capacity), colours(capacity) {}
+        void SetQuad(int first, const PixelRect& rect, UserInterface::UIColour colour);
 
         std::vector<vector2d<float>> positions;
         std::vector<vector2d<float>> uvs;
@@ -168,6 +175,7 @@ private:
     void ComputeScreenSizes();
     void LoadEffectTextures();
     void ResetMap(vector2d<int> size);
+    void ResizeMap(vector2d<int> size);
     bool LoadPicture(const std::string& path);
     bool LoadDepths(const std::string& path);
     void GrowWindowCopy();
@@ -182,11 +190,12 @@ private:
 
     void ResetStaticGrid();
     void ProcessStaticObjects();
-    void UpdateStaticGrid(const ElementRef& element, const Rect& dirty, const Rect& area);
+    void TrackChanges(const ElementRef& element);
+    void UpdateStaticGrid(const ElementRef& element, const Rect& dirty);
     void AddDirtyRectangle(const Rect& dirty);
     void renderStaticAreas();
     void CollectStaticElements(const Rect& rect);
-    void GetDivisionRect(vector2d<int>& firstCell, vector2d<int>& lastCell, const Rect& rect) const;
+    PixelRect GetDivisionRect(const Rect& rect) const;
     void CopyToTexelArea(vector2d<int> start, vector2d<int> end);
 
     void MadeScreenTexel();
@@ -209,7 +218,9 @@ private:
     void CalculateScalingFactor(bool commit);
     bool DidDragStartOnView() const;
     vector2d<int> DragOffset(const Model::TouchArg& touch) const;
-    vector2d<int> ToScreenPixels(vector2d<int> mapPixels) const;
+
+    static vector2d<int> ToScreenPixels(vector2d<int> mapPixels);
+    static vector2d<int> ViewCorner();
 
     vector2d<int> mapSize_;
     Picture pristine_;  // as loaded

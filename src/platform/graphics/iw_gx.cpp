@@ -15,6 +15,8 @@ constexpr int kVerticesPerQuad = 4;
 constexpr const char* kBlankPicture = "Effects/effect_empty.png";
 
 std::vector<TRenderNode> renderNodes;
+// The last frame's quad arrays, its first batch's at the back. Frames are alike, so reusing them ends all allocation.
+std::vector<std::vector<Engine::Quad>> spareQuads;
 std::unique_ptr<CIwTexture> blankTexture;
 
 // Calls write(vertex, index in the stream) for each vertex of the open batch that the stream reaches.
@@ -47,7 +49,13 @@ void CIwMaterial::SetTexture(CIwTexture* texture) { texture_ = texture ? texture
 TRenderNode& RenderNode() { return renderNodes.empty() ? renderNodes.emplace_back() : renderNodes.back(); }
 
 int ExtendQuads(TRenderNode& node, int count) {
-    if (node.quads.empty() && count > 0) node.quads.resize(count / kVerticesPerQuad);
+    if (node.quads.empty() && count >= kVerticesPerQuad) {
+        if (!spareQuads.empty()) {
+            node.quads = std::move(spareQuads.back());
+            spareQuads.pop_back();
+        }
+        node.quads.assign(count / kVerticesPerQuad, {});
+    }
     return static_cast<int>(node.quads.size());
 }
 
@@ -82,6 +90,18 @@ void IwGxDrawPrims(IwGxPrimType /*type*/, const unsigned short* /*indices*/, uns
     renderNodes.emplace_back();
 }
 
+void IwGxDrawQuads(Engine::Blend blend, CIwTexture* texture, const vector2d<float>* points, const vector2d<float>* uv,
+                   const UserInterface::UIColour* colours, unsigned count) {
+    CIwMaterial material;
+    material.SetAlphaMode(blend);
+    material.SetTexture(texture);
+    IwGxSetMaterial(std::move(material));
+    IwGxSetVertStreamScreenSpace(points, count);
+    IwGxSetUVStream(uv, count);
+    IwGxSetColStream(colours, count);
+    IwGxDrawPrims(IwGxQuadList, nullptr, count);
+}
+
 void IwGxDrawText(std::shared_ptr<Engine::Label> label) {
     if (!label) return;
     const vector2d<float> at = Adaptation::EngineCoordinateFromScreen({label->Position().x, label->Position().y});
@@ -92,10 +112,15 @@ void IwGxDrawText(std::shared_ptr<Engine::Label> label) {
 
 const std::vector<TRenderNode>& IwGxDrawRenderNodes() { return renderNodes; }
 
-void IwGxClearState() { renderNodes.clear(); }
+void IwGxClearState() {
+    for (; !renderNodes.empty(); renderNodes.pop_back()) {
+        if (auto& quads = renderNodes.back().quads; !quads.empty()) spareQuads.push_back(std::move(quads));
+    }
+}
 
 int IwGxTerminate() {
     IwGxClearState();
+    spareQuads.clear();
     blankTexture.reset();
     return kS3eSuccess;
 }

@@ -53,6 +53,9 @@ void IwGxSetUVStream(const vector2d<float>* uv, unsigned count);
 void IwGxSetColStream(const UserInterface::UIColour* colours, unsigned count);
 // Closes the batch. Everything is a list of quads, so the indices are not used.
 void IwGxDrawPrims(IwGxPrimType type, const unsigned short* indices, unsigned count);
+// One whole batch in one call. The texture and the last two streams may be null.
+void IwGxDrawQuads(Engine::Blend blend, CIwTexture* texture, const vector2d<float>* points, const vector2d<float>* uv,
+                   const UserInterface::UIColour* colours, unsigned count);
 // Flips the label's position into the engine's space, so set it anew before every call.
 void IwGxDrawText(std::shared_ptr<Engine::Label> label);
 

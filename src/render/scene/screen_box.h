@@ -36,6 +36,10 @@ public:
     void CalculateScreenRecrangle(vector2d<int>& start, vector2d<int>& end) const;
 
     PixelRect Window() const { return {left, top, right, bottom}; }
+    // Null for a third finger.
+    Finger* FingerOf(const Model::TouchArg& touch) {
+        return first.Is(touch) ? &first : second.Is(touch) ? &second : nullptr;
+    }
 
     vector2d<float> origin;  // the top-left corner, without the drag or pinch in progress
     int viewWidth = 0;

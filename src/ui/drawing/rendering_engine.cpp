@@ -87,15 +87,8 @@ void UIRenderingEngine::VisualizateImage(std::span<const UIRenderImage> quads) {
         colours_.insert(colours_.end(), quad.xy.size(), quad.colour);
     }
 
-    CIwMaterial material;
-    material.SetAlphaMode(Engine::Blend::Alpha);
-    material.SetTexture(quads.front().texture);
-    const auto count = static_cast<unsigned>(xy_.size());
-    IwGxSetMaterial(material);
-    IwGxSetVertStreamScreenSpace(xy_.data(), count);
-    IwGxSetUVStream(uvs_.data(), count);
-    IwGxSetColStream(colours_.data(), count);
-    IwGxDrawPrims(IwGxQuadList, nullptr, count);
+    IwGxDrawQuads(Engine::Blend::Alpha, quads.front().texture, xy_.data(), uvs_.data(), colours_.data(),
+                  static_cast<unsigned>(xy_.size()));
 }
 
 void UIRenderingEngine::VisualizateEffects(std::span<const UIRenderImage> effects) {

@@ -1,0 +1,138 @@
+#include "render/water/wave_engine.h"
+
+#include <algorithm>
+
+#include "core/log.h"
+#include "core/random.h"
+#include "model/game_event.h"
+#include "platform/display_manager.h"
+#include "platform/files.h"
+#include "render/graphics_mode.h"
+#include "render/water/water_file.h"
+
+namespace {
+
+constexpr int kStepMs = 100;
+constexpr int kDropsPerStep = 3;
+constexpr int kSmallestDrop = 3;
+constexpr int kDropSizes = 3;
+// So that the water already moves when the level is first seen.
+constexpr int kWarmUpSteps = 256;
+
+}  // namespace
+
+WaveAtomEngine::WaveAtomEngine() : dropStrength_(PixelDensity()) {}
+
+void WaveAtomEngine::LoadFromFile(const std::string& mapName, int index, std::span<const std::uint16_t> mapColours,
+                                  int mapWidth) {
+    FreeResources();
+    const std::string path = GetResourceImagePath(WaterAreaPath(mapName, index));
+    std::vector<std::uint8_t> bytes;
+    if (!ReadAllFile(path, bytes)) return;
+    const auto area = ReadWaterArea(bytes, mapWidth, static_cast<int>(mapColours.size()) / mapWidth);
+    if (!area) {
+        Log("%s: the water area is short, empty or outside the map", path.c_str());
+        return;
+    }
+
+    corner_ = {area->left, area->top};
+    surface_ = WaterSurface::Calm(*area);
+    for (int y = 0; y < area->height; ++y) {
+        const auto row = mapColours.subspan((area->top + y) * mapWidth + area->left, area->width);
+        colours_.insert(colours_.end(), row.begin(), row.end());
+        for (int x = 0; x < area->width; ++x) {
+            if (area->cells[y * area->width + x] & WaterArea::kDropCell) dropCells_.push_back({x, y});
+        }
+    }
+    loaded_ = true;
+
+    for (int step = 0; step < kWarmUpSteps; ++step) {
+        clockMs_ = kStepMs;
+        UpdateImp(surface_.Interior());
+    }
+}
+
+void WaveAtomEngine::FreeResources() {
+    surface_ = {};
+    colours_.clear();
+    dropCells_.clear();
+    loaded_ = false;
+}
+
+void WaveAtomEngine::update(int ms) {
+    if (loaded_) clockMs_ += ms;
+}
+
+void WaveAtomEngine::UpdateImp(const PixelRect& bounds) {
+    if (clockMs_ < kStepMs) return;
+    clockMs_ %= kStepMs;
+
+    for (int drop = 0; drop < kDropsPerStep && !dropCells_.empty(); ++drop) {
+        const vector2d<int> cell = dropCells_[Math::RandomInt() % dropCells_.size()];
+        const int radius = kSmallestDrop + Math::RandomInt() % kDropSizes;
+        Splash(surface_, cell, radius, dropStrength_, bounds);
+    }
+    UpdateWaves(surface_, bounds);
+}
+
+void WaveAtomEngine::RenderWaves(const WaterCanvas& canvas) {
+    if (!loaded_) return;
+    const PixelRect cells = surface_.Interior().Intersection(canvas.window.Moved(-corner_.x, -corner_.y));
+    if (cells.IsEmpty()) return;
+
+    UpdateImp(surface_.Interior());
+    RenderWavesImp(canvas, cells);
+}
+
+void WaveAtomEngine::RenderWavesImp(const WaterCanvas& canvas, const PixelRect& cells) const {
+    for (int y = cells.top; y < cells.bottom; ++y) {
+        const int mapRow = (corner_.y + y) * canvas.mapWidth + corner_.x;
+        const int windowRow =
+            (corner_.y + y - canvas.window.top) * canvas.window.Width() + corner_.x - canvas.window.left;
+        const int end = std::min(surface_.rowEnds[y], cells.right);
+        for (int x = std::max(surface_.rowStarts[y], cells.left); x < end; ++x) {
+            if (canvas.windowDepths[windowRow + x] != canvas.mapDepths[mapRow + x]) continue;
+            canvas.windowColours[windowRow + x] = colours_[RefractedCell(surface_, x, y)];
+        }
+    }
+}
+
+WaveEngine::WaveEngine() {
+    for (const GameEvent event : {GameEventGamePaused, GameEventGameOverWin, GameEventGameOverLose}) {
+        ObserveGameEvent(event, this, &WaveEngine::OnGamePaused);
+    }
+    for (const GameEvent event : {GameEventGameResumed, GameEventRestartLevel}) {
+        ObserveGameEvent(event, this, &WaveEngine::OnGameResumed);
+    }
+}
+
+WaveEngine::~WaveEngine() { StopObservingGameEvents(this); }
+
+void WaveEngine::LoadFromFile(const std::string& mapName, std::span<const std::uint16_t> mapColours, int mapWidth) {
+    FreeResources();
+    paused_ = false;
+    if (IsLowEndDevice()) return;
+
+    const std::string path = GetResourceImagePath(WaterIndexPath(mapName));
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFileIfPresent(path, bytes)) return;
+    const auto count = ReadWaterIndex(bytes);
+    if (!count) {
+        Log("%s: the water index is short, or its count is not between 0 and %d", path.c_str(), kMaxWaterAreas);
+        return;
+    }
+
+    for (int index = 0; index < *count; ++index) {
+        areas_.push_back(MakeRef<WaveAtomEngine>());
+        areas_.back()->LoadFromFile(mapName, index, mapColours, mapWidth);
+    }
+}
+
+void WaveEngine::update(int ms) {
+    if (paused_) return;
+    for (const auto& area : areas_) area->update(ms);
+}
+
+void WaveEngine::RenderWaves(const WaterCanvas& canvas) {
+    for (const auto& area : areas_) area->RenderWaves(canvas);
+}
