@@ -4,6 +4,7 @@
 #include "desktop/java_classes.h"
 #include "desktop/options.h"
 #include "desktop/pointer_input.h"
+#include "support/headless_host.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -39,6 +40,7 @@ TEST(Http, OnlyAWholeTimelyReplyOfSaneSizeSucceeds) {
 }
 
 TEST(Pointers, MouseAndFingersBecomeTouchesInsideTheLetterbox) {
+    const Testing::HeadlessHost video({.realDrawing = true});  // SDL knows touch devices only with its video running
     std::vector<std::string> heard;
     const auto note = [&](const char* phase) {
         return [&heard, phase](std::span<const Engine::Touch> touches) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "bake/effects/effects_step.h"
+#include "bake/maps/maps_step.h"
 #include "bake/pack/pack_step.h"
 
 namespace Bake {
@@ -27,6 +28,7 @@ std::string Code(std::initializer_list<std::string_view> folders) {
 std::vector<Step> AllSteps() {
     return {
         {"pack", PlanPack, Code({"pack"})},
+        {"maps", PlanMaps, Code({"maps", "trace"})},
         {"effects", PlanEffects, Code({"effects"})},
     };
 }
