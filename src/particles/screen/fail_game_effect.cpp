@@ -30,6 +30,7 @@ constexpr float kSway = 0.125f;
 
 pFailGameEffect::pFailGameEffect(const Properties*) : UIParticleEffect(2000), riseOffset_(kStartRiseOffset) {
     const bool tablet = DisplayManager::IsPadScreen();
+    baseLifeMs_ = tablet ? 2600 : 2000;
     if (DisplayManager::IsSupportHD()) {
         Scale(DisplayManager::GetHDCoef());
         if (!tablet) lifeFactor_ = 0.9f;
@@ -52,7 +53,7 @@ void pFailGameEffect::initPolicy(FailGameEffectParticle& flame) {
 
     // The flames climb higher at the sides, and so frame the dialog.
     const float offCentre = width > 0 ? std::abs(x - width / 2) / width : 0;
-    flame.SetLife((1 + offCentre) * lifeFactor_ * (DisplayManager::IsPadScreen() ? 2600 : 2000));
+    flame.SetLife((1 + offCentre) * lifeFactor_ * baseLifeMs_);
     flame.colourMix = Math::RandomFloat();
     flame.angle = RandomAngle();
     flame.angularSpeed = RandomSpin(F_PI / 4);

@@ -17,6 +17,7 @@ private:
     void updatePolicy(FailGameEffectParticle& flame, float ms) override;
     void updateOnScreenPolicy(FailGameEffectParticle& flame, float ms) override;
 
+    float baseLifeMs_;
     float lifeFactor_ = 1;
     float sizeFactor_ = 1;
     float riseOffset_;  // how far below the control the flames are still born

@@ -22,13 +22,15 @@ constexpr float kFastAgeing = 8;
 
 }  // namespace
 
-pSunLine::pSunLine(const Properties*) : UIParticleEffect(512) { Scale(MenuEffectScale(1.2f)); }
+pSunLine::pSunLine(const Properties*) : UIParticleEffect(512), tablet_(DisplayManager::IsPadScreen()) {
+    Scale(MenuEffectScale(1.2f));
+}
 
 // Half of the rays start beyond the left edge, the others two thirds of the screen further right.
 vector2d<float> pSunLine::RandomStart() const {
     const float length = kSize[0].value.x;
     vector2d<float> start = ConvertScreenToRealSizeFloat({-0.5f * length, length});
-    if (DisplayManager::IsPadScreen()) start = {start.x * 2, start.y * 1.5f};
+    if (tablet_) start = {start.x * 2, start.y * 1.5f};
     start = DisplayManager::InvScaleGraphics(start) * RandomRange(0.8f, 1.2f);
     if (RandomOdd()) start += {static_cast<float>(DisplayManager::GetWidth()) / 1.5f, -std::abs(start.y) / 3};
     return start;
@@ -41,7 +43,7 @@ void pSunLine::initPolicy(SunLineParticle& ray) {
     ray.SetLife(13000 * RandomRange(0.7f, 1.3f));
     ray.sizeFactor = RandomRange(0.9f, 1.5f);
     ray.velocity = kDrift * RandomRange(0.8f, 1.2f);
-    if (DisplayManager::IsPadScreen()) ray.velocity *= 1.5f;
+    if (tablet_) ray.velocity *= 1.5f;
     ray.angle = 3 * F_PI / 4;
     ApplyLook(ray, kLook);
 }

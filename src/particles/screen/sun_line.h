@@ -23,6 +23,7 @@ private:
 
     vector2d<float> RandomStart() const;
 
+    bool tablet_;
     bool fastDisappear_ = false;
 };
 
