@@ -36,9 +36,6 @@ public:
     void ParseMusicParam();
 
 private:
-    AutoRef<CIwSoundInstSafe> Start(SoundType type, const AutoRef<SoundInstBindInfoDelegate>& bind, bool force,
-                                    const CIwSoundParams* params, const CIwSoundParams* fade);
-
     std::map<MusicTypes, CIwSoundParams> musicParams_;
     SoundSpecSlots specs_{};
     StringToMusicTypeConversion musicNames_;
