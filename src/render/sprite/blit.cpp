@@ -67,7 +67,7 @@ Lanes WidenBytes(Lanes bytes) {
 
 bool Any(Lanes mask) { return (Halves(mask)[0] | Halves(mask)[1]) != 0; }
 
-Lanes BlendLanes(Lanes under, Lanes over, Lanes alpha) {
+[[gnu::always_inline]] inline Lanes BlendLanes(Lanes under, Lanes over, Lanes alpha) {
     const auto change = [alpha](Lanes from, Lanes to) { return UnsignedLanes((to - from) * alpha >> 8); };
     const auto red = [](Lanes colour) { return Lanes(UnsignedLanes(colour) >> 11); };
     // No channel leaves its range, so the changes can be added to the packed colour.

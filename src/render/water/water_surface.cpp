@@ -11,6 +11,8 @@ constexpr int kDentDepth = 257;
 constexpr int kShoreMargin = 2;
 // A wave loses this fraction of its height in each step.
 constexpr int kDamping = 16;
+// The difference in height across a cell that shifts its view by one pixel.
+constexpr int kSlopePerPixel = 32;
 
 }  // namespace
 
@@ -57,4 +59,17 @@ void UpdateWaves(WaterSurface& surface, const PixelRect& bounds) {
         }
     }
     surface.heights.swap(surface.previous);
+}
+
+void Refract(const WaterSurface& surface, std::span<const std::uint16_t> colours, std::span<std::uint16_t> seen) {
+    const int width = surface.width;
+    const int height = surface.height;
+    for (int y = 1; y < height - 1; ++y) {
+        const std::int16_t* row = &surface.heights[y * width];
+        for (int x = surface.rowStarts[y], end = surface.rowEnds[y]; x < end; ++x) {
+            const int seenX = std::clamp(x + (row[x - 1] - row[x + 1]) / kSlopePerPixel, 0, width - 1);
+            const int seenY = std::clamp(y + (row[x - width] - row[x + width]) / kSlopePerPixel, 0, height - 1);
+            seen[y * width + x] = colours[seenY * width + seenX];
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/vector.h"
@@ -32,11 +33,5 @@ void Splash(WaterSurface& surface, vector2d<int> cell, int radius, int strength,
 // One step of a damped wave equation.
 void UpdateWaves(WaterSurface& surface, const PixelRect& bounds);
 
-// The index of the cell that is seen through an interior cell, shifted by the slope there.
-inline int RefractedCell(const WaterSurface& surface, int x, int y) {
-    constexpr int kHeightPerPixel = 32;
-    const std::int16_t* cell = &surface.heights[y * surface.width + x];
-    const int seenX = x + (cell[-1] - cell[1]) / kHeightPerPixel;
-    const int seenY = y + (cell[-surface.width] - cell[surface.width]) / kHeightPerPixel;
-    return std::clamp(seenY, 0, surface.height - 1) * surface.width + std::clamp(seenX, 0, surface.width - 1);
-}
+// Writes into `seen` what each rippling cell shows of `colours`: a neighbour, the farther off the steeper the water.
+void Refract(const WaterSurface& surface, std::span<const std::uint16_t> colours, std::span<std::uint16_t> seen);

@@ -50,11 +50,14 @@ void WaveAtomEngine::LoadFromFile(const std::string& mapName, int index, std::sp
         clockMs_ = kStepMs;
         UpdateImp(surface_.Interior());
     }
+    refracted_.resize(colours_.size());
+    Refract(surface_, colours_, refracted_);
 }
 
 void WaveAtomEngine::FreeResources() {
     surface_ = {};
     colours_.clear();
+    refracted_.clear();
     dropCells_.clear();
     loaded_ = false;
 }
@@ -63,8 +66,8 @@ void WaveAtomEngine::update(int ms) {
     if (loaded_) clockMs_ += ms;
 }
 
-void WaveAtomEngine::UpdateImp(const PixelRect& bounds) {
-    if (clockMs_ < kStepMs) return;
+bool WaveAtomEngine::UpdateImp(const PixelRect& bounds) {
+    if (clockMs_ < kStepMs) return false;
     clockMs_ %= kStepMs;
 
     for (int drop = 0; drop < kDropsPerStep && !dropCells_.empty(); ++drop) {
@@ -73,6 +76,7 @@ void WaveAtomEngine::UpdateImp(const PixelRect& bounds) {
         Splash(surface_, cell, radius, dropStrength_, bounds);
     }
     UpdateWaves(surface_, bounds);
+    return true;
 }
 
 void WaveAtomEngine::RenderWaves(const WaterCanvas& canvas) {
@@ -80,19 +84,27 @@ void WaveAtomEngine::RenderWaves(const WaterCanvas& canvas) {
     const PixelRect cells = surface_.Interior().Intersection(canvas.window.Moved(-corner_.x, -corner_.y));
     if (cells.IsEmpty()) return;
 
-    UpdateImp(surface_.Interior());
+    if (UpdateImp(surface_.Interior())) Refract(surface_, colours_, refracted_);
     RenderWavesImp(canvas, cells);
 }
 
 void WaveAtomEngine::RenderWavesImp(const WaterCanvas& canvas, const PixelRect& cells) const {
     for (int y = cells.top; y < cells.bottom; ++y) {
-        const int mapRow = (corner_.y + y) * canvas.mapWidth + corner_.x;
-        const int windowRow =
-            (corner_.y + y - canvas.window.top) * canvas.window.Width() + corner_.x - canvas.window.left;
-        const int end = std::min(surface_.rowEnds[y], cells.right);
-        for (int x = std::max(surface_.rowStarts[y], cells.left); x < end; ++x) {
-            if (canvas.windowDepths[windowRow + x] != canvas.mapDepths[mapRow + x]) continue;
-            canvas.windowColours[windowRow + x] = colours_[RefractedCell(surface_, x, y)];
+        const int first = std::max(surface_.rowStarts[y], cells.left);
+        const int count = std::min(surface_.rowEnds[y], cells.right) - first;
+        if (count <= 0) continue;
+
+        const vector2d<int> onMap = corner_ + vector2d<int>{first, y};
+        const int inWindow = (onMap.y - canvas.window.top) * canvas.window.Width() + onMap.x - canvas.window.left;
+        const std::uint16_t* water = &refracted_[y * surface_.width + first];
+        const std::int16_t* bare = canvas.mapDepths + onMap.y * canvas.mapWidth + onMap.x;
+        const std::int16_t* depths = canvas.windowDepths + inWindow;
+        std::uint16_t* colours = canvas.windowColours + inWindow;
+        for (int i = 0; i < count; ++i) {
+            // Reading both leaves no branch, so that the loop is vectorised.
+            const std::uint16_t wet = water[i];
+            const std::uint16_t covered = colours[i];
+            colours[i] = depths[i] == bare[i] ? wet : covered;
         }
     }
 }

@@ -36,12 +36,14 @@ public:
     void RenderWaves(const WaterCanvas& canvas);
 
 private:
-    void UpdateImp(const PixelRect& bounds);
+    // True when it was time for a step.
+    bool UpdateImp(const PixelRect& bounds);
     void RenderWavesImp(const WaterCanvas& canvas, const PixelRect& cells) const;
 
     vector2d<int> corner_;  // on the map
     WaterSurface surface_;
-    std::vector<std::uint16_t> colours_;  // the map under the area
+    std::vector<std::uint16_t> colours_;    // the map under the area
+    std::vector<std::uint16_t> refracted_;  // the same through the waves; kept, as several frames pass between steps
     bool loaded_ = false;
     std::vector<vector2d<int>> dropCells_;
     int dropStrength_;
