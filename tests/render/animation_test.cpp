@@ -209,6 +209,23 @@ TEST_F(Upgrade, RevealsTheNewTowerFromTheGroundUpAndThenReportsIt) {
     EXPECT_EQ(LayerOf(tower).EffectKind(), EFFECT_ANIMATION::Plain);
 }
 
+TEST_F(Upgrade, ABakedTowerIsComposedOnlyWhenItOrANeighbourChanges) {
+    WriteFrames(Kind::FenceWood, Block(10, 10, kRed));
+    Begin();
+    RevealUpTo(0);
+    const auto isComposed = [&] {
+        builder->radius = -1;
+        Render();
+        return builder->radius != -1;
+    };
+
+    EXPECT_FALSE(isComposed());
+    const auto fence = AddBody(Kind::FenceWood, {300, 300}, RENDER_FLAG::Baked);
+    EXPECT_FALSE(isComposed());
+    fence->SetObjectPosition({105, 105});
+    EXPECT_TRUE(isComposed());
+}
+
 TEST_F(Upgrade, PlacesAFlatShiftedPictureWhereItWouldStandAlone) {
     SpriteFrame target = Block(4, 4, kGreen);
     target.positionX = 20;

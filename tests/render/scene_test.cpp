@@ -119,6 +119,15 @@ TEST_F(Bodies, AreBlendedFromFarToNear) {
     EXPECT_EQ(Screen(100, 90), FromChannels(31, 31, 15));
 }
 
+TEST_F(Bodies, AtTheSameDepthAreDrawnInReverseSoThatATowerCoversItsShadow) {
+    WriteFrames(Kind::TowerFireShadow, Block(60, 10, kGreen));
+    AddBaked(Kind::TowerFire, {100, 100});
+    AddBaked(Kind::TowerFireShadow, {100, 100});
+    Render();
+    EXPECT_EQ(Screen(100, 95), kRed);
+    EXPECT_EQ(Screen(75, 95), kGreen);
+}
+
 TEST_F(Bodies, ObeyTheirRenderFlagAndHeightLimit) {
     const auto walker = AddBody(Kind::Kamikaze, {100, 100});
     LayerOf(walker).SetHeight(3);
