@@ -44,7 +44,7 @@ struct CommonParticle {
     }
     void Fall(float gravity, float ms) { velocity.z -= gravity * ms; }
     void Turn(float ms) { angle += angularSpeed * ms; }
-    // Wobbles with the height, and leans to the left of the screen.
+    // Wobbles with the height, and leans towards the emitter's -x and -y.
     void Sway(float strength, float ms) {
         const float drift = (fast_sin(position.z / 32) + 0.5f) * ms * strength;
         position.x -= drift;

@@ -38,26 +38,25 @@ Brush Glow() {
     };
 }
 
-// A crystal in a haze: as a trail it reads as frost, and tinted orange as a spark.
+// Fine enough that a heap of them stays lacy, and that a small one, tinted orange, passes for a spark.
 Brush Flake() {
     return [](glm::vec2 p) {
         const glm::vec2 arm = OntoArm(p, 6);
         const float r = glm::length(p);
-        float distance = DistanceToSegment(arm, {0, 0}, {0.8f, 0});
-        distance = glm::min(distance, DistanceToSegment(arm, {0.3f, 0}, {0.43f, 0.17f}));
-        distance = glm::min(distance, DistanceToSegment(arm, {0.54f, 0}, {0.65f, 0.15f}));
-        const float crystal = FadeOut(0.02f, 0.075f - 0.025f * r, distance);
-        const float haze = Screen(0.75f * Bell(r, 0.42f), 0.3f * Bell(distance, 0.14f));
-        return glm::vec4(glm::vec3(0.9f + 0.1f * crystal), Screen(crystal, haze) * FadeOut(0.78f, 0.97f, r));
+        float distance = DistanceToSegment(arm, {0, 0}, {0.62f, 0});
+        distance = glm::min(distance, DistanceToSegment(arm, {0.36f, 0}, {0.47f, 0.14f}));
+        const float crystal = FadeOut(0.018f, 0.062f - 0.025f * r, distance);
+        const float haze = Screen(0.5f * Bell(r, 0.2f), 0.12f * Bell(r, 0.5f));
+        return glm::vec4(glm::vec3(0.85f + 0.15f * crystal), Screen(crystal, haze) * FadeOut(0.7f, 0.97f, r));
     };
 }
 
 Brush Star() {
     return [](glm::vec2 p) {
         const float r = glm::length(p);
-        const float rays = Screen(Spike(OntoArm(p, 4), 0.96f, 0.16f),
-                                  0.8f * Spike(OntoArm(p, 4, glm::quarter_pi<float>()), 0.55f, 0.1f));
-        const float heart = Screen(Bell(r, 0.2f), 0.35f * Bell(r, 0.45f));
+        const float rays = Screen(Spike(OntoArm(p, 4), 0.9f, 0.1f),
+                                  0.8f * Spike(OntoArm(p, 4, glm::quarter_pi<float>()), 0.42f, 0.06f));
+        const float heart = Screen(FadeOut(0.08f, 0.24f, r), 0.16f * Bell(r, 0.36f));
         return glm::vec4(kWhite, Screen(rays, heart) * FadeOut(0.8f, 0.98f, r));
     };
 }
@@ -76,9 +75,9 @@ Brush SunRay() {
 Brush Lightning() {
     return [](glm::vec2 p) {
         const float across = glm::abs(p.y);
-        const float core = FadeOut(0.16f, 0.36f, across);
-        const glm::vec3 halo = glm::mix(glm::vec3(0.42f, 0.45f, 1), glm::vec3(0.6f, 0.85f, 1), Bell(across, 0.5f));
-        return glm::vec4(glm::mix(halo, kWhite, core), Screen(core, 0.9f * FadeOut(0.1f, 0.97f, across)));
+        const float core = FadeOut(0.2f, 0.4f, across);
+        const glm::vec3 halo = glm::mix(glm::vec3(0.25f, 0.4f, 1), glm::vec3(0.4f, 0.85f, 1), Bell(across, 0.5f));
+        return glm::vec4(glm::mix(halo, kWhite, core), Screen(core, FadeOut(0.35f, 0.97f, across)));
     };
 }
 

@@ -84,7 +84,7 @@ Brush Render(const Vapour& vapour) {
                 const float density = Density(vapour, lobes, {place, (slice + 0.5f) * sliceDepth - 1});
                 const float cover = 1 - glm::exp(-density * vapour.thickness * sliceDepth);
                 const float lit = y >= lightSlide ? light[at - lightSlide * size] : 1;
-                seen[at] += (1 - seen[at].a) * cover * glm::vec4(glm::mix(vapour.shadow, glm::vec3(1.06f), lit), 1);
+                seen[at] += (1 - seen[at].a) * cover * glm::vec4(glm::mix(vapour.shadow, glm::vec3(1.16f), lit), 1);
                 light[at] = lit * (1 - 0.8f * cover);
             }
         }
@@ -99,30 +99,32 @@ Brush Render(const Vapour& vapour) {
 
 }  // namespace
 
+// Dozens of puffs pile up in every effect. Deep shadows keep the pile from turning into a flat blot, and a
+// modest opacity lets the battle show through.
 Brush Puff() {
     return Render({.seed = 11,
                    .resolution = 128,
-                   .lobes = 11,
-                   .spread = {0.44f, 0.44f, 0.34f},
-                   .lobeRadius = 0.27f,
-                   .softness = 0.13f,
-                   .turbulence = 0.025f,
-                   .thickness = 5.5f,
-                   .opacity = 0.95f,
-                   .shadow = glm::vec3(0.62f)});
+                   .lobes = 10,
+                   .spread = {0.41f, 0.41f, 0.36f},
+                   .lobeRadius = 0.235f,
+                   .softness = 0.085f,
+                   .turbulence = 0.024f,
+                   .thickness = 5.6f,
+                   .opacity = 0.78f,
+                   .shadow = glm::vec3(0.4f)});
 }
 
 Brush RaggedPuff() {
     return Render({.seed = 29,
                    .resolution = 128,
-                   .lobes = 8,
+                   .lobes = 7,
                    .spread = {0.47f, 0.43f, 0.3f},
-                   .lobeRadius = 0.25f,
-                   .softness = 0.14f,
-                   .turbulence = 0.06f,
-                   .thickness = 5,
-                   .opacity = 0.95f,
-                   .shadow = glm::vec3(0.6f)});
+                   .lobeRadius = 0.18f,
+                   .softness = 0.09f,
+                   .turbulence = 0.065f,
+                   .thickness = 6,
+                   .opacity = 0.85f,
+                   .shadow = glm::vec3(0.42f)});
 }
 
 // Clouds pass over the battle, so they stay thin enough to play through.
@@ -130,8 +132,8 @@ Brush Cloud() {
     return Render({.seed = 5,
                    .resolution = 256,
                    .lobes = 11,
-                   .spread = {0.56f, 0.34f, 0.2f},
-                   .lobeRadius = 0.21f,
+                   .spread = {0.6f, 0.38f, 0.2f},
+                   .lobeRadius = 0.24f,
                    .softness = 0.17f,
                    .turbulence = 0.05f,
                    .thickness = 3.6f,
