@@ -7,16 +7,13 @@
 #include <span>
 
 #include "core/random.h"
-#include "model/game_event.h"
 #include "model/properties.h"
 #include "particles/effect_factory.h"
 #include "particles/effect_scene.h"
 #include "platform/config_manager.h"
 #include "platform/display_manager.h"
-#include "platform/reset.h"
 #include "render/sprite/sprite_view.h"
-#include "support/headless_host.h"
-#include "support/log_capture.h"
+#include "support/platform_fixture.h"
 
 namespace ParticleEngine {
 
@@ -53,7 +50,7 @@ struct Quads {
     vector2d<float> Centre(int quad) const { return (positions[4 * quad] + positions[4 * quad + 2]) / 2; }
 };
 
-class EffectStage : public testing::Test {
+class EffectStage : public Testing::PlatformTest {
 protected:
     using Effect = AutoRef<BaseParticleManager>;
     using Kind = ObjectGenerator::EnumEffect;
@@ -63,16 +60,13 @@ protected:
 
     // A tablet of the highest class, on which a view pixel is 1.25 screen pixels.
     EffectStage() { Start({}); }
-    ~EffectStage() override { Stop(); }
+    ~EffectStage() override { ObjectGenerator::AbstractEffectFactory::Terminate(); }
 
     void Start(Testing::HostOptions options) {
-        Stop();
-        options.assets = assets.Path();
-        host.emplace(options);
+        Restart(options);
         InitFastMath();
         Math::SetRandomSeed(7);
         Math::InitStatictic();
-        GameEventBus::Initialize();
         ConfigManager::Initialize();
         DisplayManager::Initialize();
         ObjectGenerator::AbstractEffectFactory::Initialize();
@@ -101,22 +95,9 @@ protected:
         return quads;
     }
 
-    Testing::LogCapture log;
-    Testing::TempDir assets;
-    std::optional<Testing::HeadlessHost> host;
     FlatScene scene;
 
 private:
-    void Stop() {
-        if (!host) return;
-        ObjectGenerator::AbstractEffectFactory::Terminate();
-        DisplayManager::Terminate();
-        ConfigManager::Terminate();
-        GameEventBus::Terminate();
-        ResetPlatformState();
-        host.reset();
-    }
-
     EffectScene::Substitution substitution_{scene};
 };
 

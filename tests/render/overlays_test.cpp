@@ -1,26 +1,12 @@
 // What is drawn over the tiles: particle effects, the bands round the view and the range ring.
 #include <gmock/gmock.h>
 
-#include <atomic>
-#include <cstdlib>
-
 #include "particles/base_particle_manager.h"
 #include "platform/graphics/iw_gx.h"
 #include "render/tower_shape_radius.h"
 #include "render/water/water_file.h"
 #include "stage.h"
-
-namespace {
-std::atomic<long> allocations;
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/allocation_counter.h"
 
 namespace Testing {
 namespace {
@@ -219,7 +205,7 @@ TEST_F(Overlays, AWarmSceneIsDrawnWithoutAllocating) {
     ShowRing(300);
 
     const auto run = [&] {
-        const long before = allocations;
+        const std::size_t before = allocationCount;
         for (int frame = 0; frame < 20; ++frame) {
             walker->update(50);
             baked->update(50);
@@ -227,7 +213,7 @@ TEST_F(Overlays, AWarmSceneIsDrawnWithoutAllocating) {
             Ring().update(50);
             Render();
         }
-        return allocations - before;
+        return allocationCount - before;
     };
     EXPECT_GT(run(), 0);
     EXPECT_EQ(run(), 0);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ranges>
 
 #include "core/random.h"
 #include "engine/image.h"
@@ -23,6 +22,7 @@
 #include "render/sprite/image_format.h"
 #include "render/sprite/pixel.h"
 #include "render/tower_shape_radius.h"
+#include "support/services.h"
 
 namespace Testing {
 namespace {
@@ -37,15 +37,6 @@ class StandingController final : public BaseController {
 
 constexpr CameraFile kCamera{
     .projection = {{1, 0, 0}, {0, -1, 1}, {0, 1, 1}, {0, 0, kOriginDepth}}, .scaleX = 1, .scaleY = 1};
-
-template <class... Singletons>
-struct Services {
-    static void Initialize() { (Singletons::Initialize(), ...); }
-    static void Terminate() {
-        void (*const terminate[])() = {Singletons::Terminate...};
-        for (const auto each : std::views::reverse(terminate)) each();
-    }
-};
 
 using StageServices = Services<GameEventBus, ConfigManager, ImageMannagerImp<ImageFormat>, AnimationObjectManager,
                                TowerShapeRadius, PlaneRoad, DisplayManager, Camera, IsometryGraphicEngine>;
