@@ -6,6 +6,7 @@
 #include "bake/effects/effects_step.h"
 #include "bake/maps/maps_step.h"
 #include "bake/pack/pack_step.h"
+#include "bake/ui/ui_step.h"
 
 namespace Bake {
 namespace {
@@ -29,6 +30,7 @@ std::vector<Step> AllSteps() {
     return {
         {"pack", PlanPack, Code({"pack"})},
         {"maps", PlanMaps, Code({"maps", "trace"})},
+        {"ui", PlanUi, Code({"ui", "maps", "models", "trace"})},
         {"effects", PlanEffects, Code({"effects"})},
     };
 }
