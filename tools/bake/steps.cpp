@@ -7,6 +7,7 @@
 #include "bake/maps/maps_step.h"
 #include "bake/pack/pack_step.h"
 #include "bake/ui/ui_step.h"
+#include "bake/sprites/sprites_step.h"
 
 namespace Bake {
 namespace {
@@ -31,6 +32,7 @@ std::vector<Step> AllSteps() {
         {"pack", PlanPack, Code({"pack"})},
         {"maps", PlanMaps, Code({"maps", "trace"})},
         {"ui", PlanUi, Code({"ui", "maps", "models", "trace"})},
+        {"sprites", PlanSprites, Code({"sprites", "models", "trace"})},
         {"effects", PlanEffects, Code({"effects"})},
     };
 }

@@ -15,7 +15,8 @@ Material Dark() { return Matte(Rgb(0x17121a)); }
 Model Fire(float radius, float height, float phase) {
     const Colour core = Rgb(0xffe866), edge = Rgb(0xff8a14), tip = Rgb(0xf03c10);
     const Material flame = {.glow = 1.1f, .pattern = [=](Surface& surface) {
-                                const float heat = surface.local.z / height + 0.3f * glm::length(Vec2(surface.local)) / radius;
+                                const float heat =
+                                    surface.local.z / height + 0.3f * glm::length(Vec2(surface.local)) / radius;
                                 surface.colour = heat < 0.7f ? glm::mix(core, edge, glm::smoothstep(0.3f, 0.7f, heat))
                                                              : glm::mix(edge, tip, glm::smoothstep(0.7f, 1.f, heat));
                             }};
@@ -45,7 +46,8 @@ Model Crystal(float radius, float height, Colour colour) {
                               const float pale = std::max(0.f, facet) * (0.15f + 0.6f * surface.local.z / height);
                               surface.colour = glm::mix(surface.colour * (0.8f + 0.35f * facet), Colour(1.1f), pale);
                           }};
-    return Model().Add(Lathe({{0, 0}, {radius * 0.75f, height * 0.18f}, {radius, height * 0.62f}, {0, height}}, 6).Faceted(), gem);
+    return Model().Add(
+        Lathe({{0, 0}, {radius * 0.75f, height * 0.18f}, {radius, height * 0.62f}, {0, height}}, 6).Faceted(), gem);
 }
 
 Model Pennant(float poleHeight, float length, Colour colour, float phase) {

@@ -16,7 +16,8 @@ Image ToImage(const SpriteFrame& frame) {
     for (int y = 0; y < frame.Rows(); ++y) {
         for (int x = frame.rowStarts[y]; x < frame.rowEnds[y]; ++x, ++next) {
             const std::uint16_t texel = frame.texels[next];
-            image.At(x, y) = {widen(Red5(texel), 31), widen(Green6(texel), 63), widen(Blue5(texel), 31), frame.alphas[next]};
+            image.At(x, y) = {widen(Red5(texel), 31), widen(Green6(texel), 63), widen(Blue5(texel), 31),
+                              frame.alphas[next]};
         }
     }
     return image;
@@ -41,7 +42,8 @@ Image ContactSheet(const std::vector<std::vector<SpriteFrame>>& rows) {
         DrawOver(sheet, Image(sheet.width, height, kGrounds[row % std::size(kGrounds)]), 0, row * height);
         for (int column = 0; column < std::ssize(rows[row]); ++column) {
             const SpriteFrame& frame = rows[row][column];
-            DrawOver(sheet, ToImage(frame), column * width + left - frame.centre.x, row * height + above - frame.centre.y);
+            DrawOver(sheet, ToImage(frame), column * width + left - frame.centre.x,
+                     row * height + above - frame.centre.y);
         }
     }
     return sheet;

@@ -51,7 +51,8 @@ Film Outlined(const Film& film, float strength) {
                     const int distance = dx * dx + dy * dy;
                     if (distance > kOutlineWidth * kOutlineWidth + 1 || !film.Contains(x + dx, y + dy)) continue;
                     const Film::Pixel& near = film.At(x + dx, y + dy);
-                    if (near.alpha * strength > ink.alpha) ink = {kInk + near.colour * 0.12f, near.alpha * strength, near.depth};
+                    if (near.alpha * strength > ink.alpha)
+                        ink = {kInk + near.colour * 0.12f, near.alpha * strength, near.depth};
                     behind |= distance <= 2 && near.alpha > 0 && near.depth > pixel.depth + kStepInDepth;
                 }
             }
@@ -72,7 +73,8 @@ Layer Shrunk(const Layer& large) {
             std::array<float, kZoom * kZoom> depths;
             int covered = 0;
             for (int i = 0; i < kZoom * kZoom; ++i) {
-                const Film::Pixel part = large.At((glm::ivec2(x, y) - anchor) * kZoom + glm::ivec2(i % kZoom, i / kZoom) - kZoom / 2);
+                const Film::Pixel part =
+                    large.At((glm::ivec2(x, y) - anchor) * kZoom + glm::ivec2(i % kZoom, i / kZoom) - kZoom / 2);
                 if (part.alpha <= 0) continue;
                 sum.colour += part.colour * part.alpha;
                 sum.alpha += part.alpha;
@@ -92,7 +94,8 @@ Layer RenderBody(const Figure& figure, const Scene& scene, float facing, const S
     lighting.occlusionReach = 90;
     const View view = View::Sprite(figure.model, facing, kPixelsPerUnit * kZoom)
                           .Widened(kOutlineWidth, kOutlineWidth, kOutlineWidth, kOutlineWidth);
-    return Shrunk({Outlined(Render(scene, view, lighting.ForFacing(facing), style.samples), style.outline), AnchorOf(view)});
+    return Shrunk(
+        {Outlined(Render(scene, view, lighting.ForFacing(facing), style.samples), style.outline), AnchorOf(view)});
 }
 
 Layer RenderShadow(const Figure& figure, const Scene& scene, float facing, Shadow shadow) {
@@ -109,9 +112,11 @@ Layer RenderShadow(const Figure& figure, const Scene& scene, float facing, Shado
     Transform flatten(1);
     flatten[2] = glm::vec4(-Vec2(lighting.towardsSun) / lighting.towardsSun.z, 0, 0);
     const int margin = contact ? 9 : 14;
-    const View view = View::Sprite(Model().Add(figure.model, flatten), facing).Widened(margin, margin / 2, margin, margin / 2);
+    const View view =
+        View::Sprite(Model().Add(figure.model, flatten), facing).Widened(margin, margin / 2, margin, margin / 2);
     Layer layer = {RenderGroundShadow(scene, view, lighting, contact ? 12 : 64), AnchorOf(view)};
-    for (Film::Pixel& pixel : layer.film.pixels) pixel = {kShadowColour, pixel.alpha * 0.6f, pixel.depth + kShadowDepthBias};
+    for (Film::Pixel& pixel : layer.film.pixels)
+        pixel = {kShadowColour, pixel.alpha * 0.6f, pixel.depth + kShadowDepthBias};
     return layer;
 }
 

@@ -28,7 +28,9 @@ using Shot = std::vector<CatalogueFrame>;
 
 bool IsCharacter(const CatalogueEntry& entry) { return entry.facing == Facing::EightWays; }
 
-EnumCBody TowerOf(const CatalogueEntry& shadow) { return StringToEnumCBodyConversion::FromString(shadow.folder).value(); }
+EnumCBody TowerOf(const CatalogueEntry& shadow) {
+    return StringToEnumCBodyConversion::FromString(shadow.folder).value();
+}
 
 std::vector<Shot> ShotsOf(const CatalogueEntry& entry) {
     std::vector<Shot> shots;
@@ -51,13 +53,15 @@ float BeatOf(const CatalogueEntry& entry, const CatalogueFrame& frame) {
     return clip.firstFrame + (frame.number - clip.firstFrame) * beatsPerFrame;
 }
 
-std::pair<Figure, SpriteStyle> CharacterFor(const Content& content, const CatalogueEntry& entry, const CatalogueFrame& frame) {
+std::pair<Figure, SpriteStyle> CharacterFor(const Content& content, const CatalogueEntry& entry,
+                                            const CatalogueFrame& frame) {
     const Action action = frame.movement == ID_MOVEMENT::Walk    ? Action::Walk
                           : frame.movement == ID_MOVEMENT::Death ? Action::Die
                                                                  : Action::Attack;
     const bool splash = entry.kind == EnumCBody::BloodEffectSmall || entry.kind == EnumCBody::BloodEffectMedium;
-    return {Character(content, entry.kind).Pose(action, BeatOf(entry, frame)),
-            splash ? kPlain : IsDragon(entry.kind) ? kFlier : kWalker};
+    return {Character(content, entry.kind).Pose(action, BeatOf(entry, frame)), splash                 ? kPlain
+                                                                               : IsDragon(entry.kind) ? kFlier
+                                                                                                      : kWalker};
 }
 
 std::pair<Figure, SpriteStyle> BuildingFor(const CatalogueEntry& entry, const CatalogueFrame& frame) {
@@ -87,7 +91,8 @@ void BakeKind(const Content& content, const CatalogueEntry& entry, Output& outpu
     std::vector<std::vector<SpriteFrame>> sheet(shots.front().size(), std::vector<SpriteFrame>(shots.size()));
     ParallelFor(static_cast<int>(shots.size()), [&](int column) {
         const Shot& shot = shots[column];
-        const auto [figure, style] = IsCharacter(entry) ? CharacterFor(content, entry, shot[0]) : BuildingFor(entry, shot[0]);
+        const auto [figure, style] =
+            IsCharacter(entry) ? CharacterFor(content, entry, shot[0]) : BuildingFor(entry, shot[0]);
         const Scene scene(figure.model);
         for (std::size_t row = 0; row < shot.size(); ++row) {
             sheet[row][column] = RenderSprite(figure, scene, shot[row].fileAngle, style);
@@ -95,7 +100,8 @@ void BakeKind(const Content& content, const CatalogueEntry& entry, Output& outpu
         }
     });
     if (output.WantsSheets()) {
-        output.WriteSheet(Path("sprites") / (StringToEnumCBodyConversion::ToString(entry.kind) + ".png"), ContactSheet(sheet));
+        output.WriteSheet(Path("sprites") / (StringToEnumCBodyConversion::ToString(entry.kind) + ".png"),
+                          ContactSheet(sheet));
     }
 }
 
@@ -103,13 +109,15 @@ void BakeKind(const Content& content, const CatalogueEntry& entry, Output& outpu
 
 std::vector<Job> PlanSprites(const Content& content) {
     // The menus' effects move through this camera before any level has brought its own.
-    std::vector<Job> jobs = {
-        {.name = "camera", .run = [](Output& output) { output.Write(kCameraFileName, WriteCameraFile(MapCameraFile())); }}};
+    std::vector<Job> jobs = {{.name = "camera", .run = [](Output& output) {
+                                  output.Write(kCameraFileName, WriteCameraFile(MapCameraFile()));
+                              }}};
     for (const CatalogueEntry& entry : AnimationCatalogue()) {
         if (entry.clips.empty()) continue;
-        Job& job = jobs.emplace_back(Job{.name = StringToEnumCBodyConversion::ToString(entry.kind),
-                                         .seconds = IsCharacter(entry) ? 4.f : 1.f,
-                                         .run = [content, &entry](Output& output) { BakeKind(content, entry, output); }});
+        Job& job =
+            jobs.emplace_back(Job{.name = StringToEnumCBodyConversion::ToString(entry.kind),
+                                  .seconds = IsCharacter(entry) ? 4.f : 1.f,
+                                  .run = [content, &entry](Output& output) { BakeKind(content, entry, output); }});
         if (IsCharacter(entry)) job.inputs = {LookFile(entry.kind)};
         for (const CatalogueFrame& frame : FramesOf(entry)) job.settings += frame.path;
     }

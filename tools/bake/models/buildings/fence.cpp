@@ -17,7 +17,8 @@ Figure Fence(float length, bool broken) {
         const Model stake = Model()
                                 .Add(Cylinder(kRadius, height, 8), Wood(Rgb(0xb07438) * shade))
                                 .Add(point.At(kUp * height), Matte(Rgb(0xf8d8a0) * shade));
-        fence.Add(stake, Move({length * ((i + 0.5f) / stakes - 0.5f), 0, 0}) * Roll(dice.Between(-lean, lean)) * Pitch(dice.Between(-lean, lean) / 2));
+        fence.Add(stake, Move({length * ((i + 0.5f) / stakes - 0.5f), 0, 0}) * Roll(dice.Between(-lean, lean)) *
+                             Pitch(dice.Between(-lean, lean) / 2));
     }
     const Material rail = Wood(Rgb(0x6a4020));
     const float half = length / 2;

@@ -11,7 +11,8 @@ Model Bowman() {
         .Add(Ball(24).At({2, 0, 112}), skin)
         .Add(Lathe({{0, 120}, {33, 118}, {22, 128}, {16, 142}, {0, 147}}), Steel())
         .Add(Limb({6, -20, 80}, {58, -6, 86}, 11, 9), blue)
-        .Add(Tube({{{40, -6, 30}, 4}, {{60, -6, 56}, 6}, {{66, -6, 86}, 7}, {{60, -6, 116}, 6}, {{40, -6, 142}, 4}}, 6), Glossy(Rgb(0xf0b050)))
+        .Add(Tube({{{40, -6, 30}, 4}, {{60, -6, 56}, 6}, {{66, -6, 86}, 7}, {{60, -6, 116}, 6}, {{40, -6, 142}, 4}}, 6),
+             Glossy(Rgb(0xf0b050)))
         .Add(Arrow({10, -6, 88}, {104, -6, 92}, 3.5f));
 }
 
@@ -31,7 +32,9 @@ Model Gallery(float half, Colour shields) {
                      .Add(Beam({half - 46, half - 46, -62}, {half - 6, half - 6, -8}, 20, 20), Timber())
                      .Add(Ellipsoid({8, 27, 27}).At({half + 5, 0, 26}), Glossy(shields))
                      .Add(Ball(9, 6).At({half + 12, 0, 26}), Gold());
-    return Model().Add(Box({2 * half + 14, 2 * half + 14, 20}, 3).At({0, 0, -8}), Planks(Rgb(0x8a5a30))).AddAround(4, side);
+    return Model()
+        .Add(Box({2 * half + 14, 2 * half + 14, 20}, 3).At({0, 0, -8}), Planks(Rgb(0x8a5a30)))
+        .AddAround(4, side);
 }
 
 Figure ArcherTower(int level) {
@@ -40,7 +43,8 @@ Figure ArcherTower(int level) {
     Model tower = Plinth(level == 1 ? 122 : 124, 4, stone);
     if (level == 1) {
         tower.Add(Trestle(36, deck));
-        for (float z = 70; z < deck - 20; z += 40) tower.Add(Box({12, 56, 10}).At({116 - z * 0.04f, 0, z}), Wood(Rgb(0xe0b070)));
+        for (float z = 70; z < deck - 20; z += 40)
+            tower.Add(Box({12, 56, 10}).At({116 - z * 0.04f, 0, z}), Wood(Rgb(0xe0b070)));
     } else {
         const float stoneTop = level == 2 ? 215 : deck - 20;
         tower.Add(FlatWall({108, 40}, {level == 2 ? 102 : 90, stoneTop}, 4, Masonry(stone)))
@@ -78,7 +82,10 @@ Model Ballista(int bows, const Material& stave, Colour paint) {
     for (int i = 0; i < bows; ++i) {
         const float x = 96 - 62.f * i, span = 178 - 22.f * i;
         const Vec3 tip = {x - 78, span, 12};
-        engine.AddPair(Tube({{{x, 0, 10}, 17}, {{x - 8, span * 0.45f, 12}, 16}, {{x - 48, span * 0.85f, 12}, 12}, {tip, 9}}), stave)
+        engine
+            .AddPair(
+                Tube({{{x, 0, 10}, 17}, {{x - 8, span * 0.45f, 12}, 16}, {{x - 48, span * 0.85f, 12}, 12}, {tip, 9}}),
+                stave)
             .AddPair(Ball(14, 8).At(tip), Matte(paint))
             .AddPair(Rod(tip, {-96, 0, 22}, 4, 5), Bone())
             .Add(Box({38, 62, 48}, 5).At({x, 0, 4}), Iron());
@@ -115,7 +122,9 @@ Figure CrossbowTower(int level) {
     }
     const Material staves[] = {Glossy(Rgb(0xd89848)), Steel(), Gold()};
     const float size = 0.8f + 0.1f * level;
-    tower.Add(Ballista(level == 1 ? 1 : 2, staves[level - 1], red), Move(kUp * (deck + 14.f * level)) * Turn(-90) * Scale(size))
+    tower
+        .Add(Ballista(level == 1 ? 1 : 2, staves[level - 1], red),
+             Move(kUp * (deck + 14.f * level)) * Turn(-90) * Scale(size))
         .Add(Cylinder(88, 14.f * level).At(kUp * deck), Mottled(stone));
     return FinishTower(tower, kUp * (deck + 140 * size), 160, deck);
 }

@@ -24,7 +24,9 @@ Model BrokenWall(const TowerStyle& style, float height, Dice& dice) {
             if (z > height * (0.5f - 0.32f * Cos(angle - kFront - 25) + 0.25f * Sin(3 * angle + 40))) continue;
             const float side = std::round(angle / sideAngle) * sideAngle;
             const float soot = dice.Between(0.75f, 1.1f) * (1 - 0.5f * z / std::max(height, 200.f));
-            wall.Add(Block({42, 62, kCourse}, 5).Turned(side + dice.Between(-6, 6)).At(Around(angle, (style.radius - 22) / Cos(angle - side), z + 20)),
+            wall.Add(Block({42, 62, kCourse}, 5)
+                         .Turned(side + dice.Between(-6, 6))
+                         .At(Around(angle, (style.radius - 22) / Cos(angle - side), z + 20)),
                      Mottled(Rgb(style.stone) * soot, 25));
         }
     }
@@ -37,7 +39,9 @@ Model Rubble(const TowerStyle& style, int pieces, Dice& dice) {
         const float distance = dice.Between(0.1f, 1), size = dice.Between(26, 52);
         const Colour colour = Rgb(i % 5 == 0 ? style.accent : style.stone) * dice.Between(0.45f, 0.95f);
         const Mesh stone = Box({size * 1.3f, size, size * 0.75f}, 5).Rolled(dice.Between(-35, 35));
-        rubble.Add(stone.Turned(dice.Between(0, 180)).At(Around(137.5f * i, distance * (style.radius + 62), 62 - 50 * distance)), Matte(colour));
+        rubble.Add(stone.Turned(dice.Between(0, 180))
+                       .At(Around(137.5f * i, distance * (style.radius + 62), 62 - 50 * distance)),
+                   Matte(colour));
     }
     return rubble;
 }
@@ -52,9 +56,12 @@ Figure TowerRuin(EnumCBody kind, int stage) {
     const float height = standing ? 270 : 70;
     Dice dice(Index(kind));
     Model ruin = BrokenWall(style, height, dice).Add(Rubble(style, standing ? 26 : 38, dice));
-    ruin.Add(Ellipsoid({style.radius + 36, style.radius + 36, 44}, 20).Roughened(12, 45), Mottled(Rgb(0x484040), 30, 0.4f));
+    ruin.Add(Ellipsoid({style.radius + 36, style.radius + 36, 44}, 20).Roughened(12, 45),
+             Mottled(Rgb(0x484040), 30, 0.4f));
     for (float angle : {20.f, 150.f, 255.f}) {
-        ruin.Add(Beam(Around(angle + 150, 50, 36), Around(angle, style.radius + 20, height * dice.Between(0.5f, 0.9f)), 22, 22), Wood(Rgb(0x4a3020)));
+        ruin.Add(Beam(Around(angle + 150, 50, 36), Around(angle, style.radius + 20, height * dice.Between(0.5f, 0.9f)),
+                      22, 22),
+                 Wood(Rgb(0x4a3020)));
     }
     return FinishTower(ruin, kUp * height / 2.f, style.radius * 0.6f, height);
 }

@@ -33,14 +33,15 @@ void WolfFace(Model& model, const Beast& beast, const Item& item) {
 }
 
 void BoarFace(Model& model, const Beast& beast, const Item& item) {
-    model.Add(Model()
-                  .Add(Limb({0, 0, 0}, {52, 0, -18}, 44, 24), Hide(beast.look))
-                  .Add(Rod({62, 0, -20}, {80, 0, -23}, 21, 10), Matte(item.trim))
-                  .AddPair(Ball(6, 6).At({79, 8, -21}), Dark())
-                  .AddPair(Tube({{{46, 18, -28}, 10}, {{66, 40, -20}, 9}, {{82, 46, 6}, 6}, {{80, 40, 32}, 0}}, 6), Bone())
-                  .AddPair(Spike({-6, 26, 24}, {-14, 54, 62}, 17, 4), Matte(beast.look.skin * 0.6f))
-                  .AddPair(Ball(7, 6).At({30, 25, 14}), Glowing(item.colour, 1.3f)),
-              beast.head * Pitch(-20 * beast.jaws));
+    model.Add(
+        Model()
+            .Add(Limb({0, 0, 0}, {52, 0, -18}, 44, 24), Hide(beast.look))
+            .Add(Rod({62, 0, -20}, {80, 0, -23}, 21, 10), Matte(item.trim))
+            .AddPair(Ball(6, 6).At({79, 8, -21}), Dark())
+            .AddPair(Tube({{{46, 18, -28}, 10}, {{66, 40, -20}, 9}, {{82, 46, 6}, 6}, {{80, 40, 32}, 0}}, 6), Bone())
+            .AddPair(Spike({-6, 26, 24}, {-14, 54, 62}, 17, 4), Matte(beast.look.skin * 0.6f))
+            .AddPair(Ball(7, 6).At({30, 25, 14}), Glowing(item.colour, 1.3f)),
+        beast.head * Pitch(-20 * beast.jaws));
 }
 
 void Mane(Model& model, const Beast& beast, const Item& item) {
@@ -49,7 +50,9 @@ void Mane(Model& model, const Beast& beast, const Item& item) {
         for (int i = -2; i <= 2; ++i) {
             const float length = (56 - 8.f * row - 4.f * std::abs(i)) * item.size;
             const Vec3 root = {-24.f * row, 0, (42 - 3.f * row) * beast.look.bulk};
-            tufts.Add(Spike(root, root + Vec3(-0.75f, 0, 0.8f) * length, 19, 5).Rolled(36.f * i + (row % 2) * 14).At(kChest + Vec3(24, 0, 0)),
+            tufts.Add(Spike(root, root + Vec3(-0.75f, 0, 0.8f) * length, 19, 5)
+                          .Rolled(36.f * i + (row % 2) * 14)
+                          .At(kChest + Vec3(24, 0, 0)),
                       Matte((row + i) % 2 == 0 ? item.colour : item.trim));
         }
     }
@@ -73,16 +76,21 @@ void Flames(Model& model, const Beast& beast, const Item& item) {
 void Saddle(Model& model, const Beast& beast, const Item& item) {
     const float radius = 55 * beast.look.bulk;
     const Mesh blanket = Patch(2, 10, [=](float u, float v) {
-        return Vec3(2 + 84 * u, (radius - 6 + 8 * u) * Sin(220 * v - 110), 3 + (radius - 6 + 8 * u) * Cos(220 * v - 110));
+        return Vec3(2 + 84 * u, (radius - 6 + 8 * u) * Sin(220 * v - 110),
+                    3 + (radius - 6 + 8 * u) * Cos(220 * v - 110));
     });
-    model.Add(Model().Add(blanket, {.colour = item.colour, .pattern = [trim = item.trim](Surface& surface) {
-                                        if (std::abs(surface.local.x - 44) > 31 || surface.local.z < -4) surface.colour = trim;
-                                    }}),
+    model.Add(Model().Add(blanket, {.colour = item.colour,
+                                    .pattern =
+                                        [trim = item.trim](Surface& surface) {
+                                            if (std::abs(surface.local.x - 44) > 31 || surface.local.z < -4)
+                                                surface.colour = trim;
+                                        }}),
               beast.trunk);
 }
 
 void Breeches(Model& model, const Beast& beast, const Item& item) {
-    model.Add(Model().Add(Ellipsoid(Vec3(46, 47, 44) * beast.look.bulk).Roughened(4, 12), Matte(item.colour)), beast.trunk);
+    model.Add(Model().Add(Ellipsoid(Vec3(46, 47, 44) * beast.look.bulk).Roughened(4, 12), Matte(item.colour)),
+              beast.trunk);
 }
 
 constexpr Gear<Beast> kFaces[] = {{"wolf", WolfFace}, {"boar", BoarFace}};
@@ -115,7 +123,8 @@ PosedBeast PoseBeast(const Look& look, Action action, float beat) {
                    .phase = beat / kBeats,
                    .jaws = attacking ? Curve({0.3f, 0.6f, 0.9f, 1, 1, 0.1f, 0, 0.2f}, beat) : 0.35f + 0.4f * fallen};
     beast.trunk = Move({lunge - 62, 0, leg + 10 + (walking ? 9 * Cos(turn + 60) : 0)}) * Pitch(pitch);
-    beast.head = Move(Apply(beast.trunk, kChest + Vec3(42 + 20 * look.neck, 0, 24 * look.neck))) * Pitch(pitch * 0.2f) * Scale(look.head);
+    beast.head = Move(Apply(beast.trunk, kChest + Vec3(42 + 20 * look.neck, 0, 24 * look.neck))) * Pitch(pitch * 0.2f) *
+                 Scale(look.head);
 
     Figure figure = {.weapon = Apply(beast.head, {70, 0, -10}), .body = Apply(beast.trunk, kChest * 0.6f)};
     const float bulk = look.bulk;

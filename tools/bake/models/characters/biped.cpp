@@ -9,7 +9,8 @@ constexpr float kLegLength = 68, kArmLength = 78, kAnkleHeight = 13;
 constexpr Vec3 kSides[] = {{1, -1, 1}, {1, 1, 1}};
 
 // {radius, height} from the seat to the neck.
-constexpr Vec2 kTorsoProfile[] = {{0, -20}, {30, -14}, {39, 2}, {41, 22}, {47, 44}, {52, 64}, {46, 80}, {26, 92}, {0, 96}};
+constexpr Vec2 kTorsoProfile[] = {{0, -20}, {30, -14}, {39, 2},  {41, 22}, {47, 44},
+                                  {52, 64}, {46, 80},  {26, 92}, {0, 96}};
 
 float TorsoRadius(float z) {
     std::size_t i = 1;
@@ -24,7 +25,9 @@ Biped BuildSkeleton(const Look& look, const BipedPose& pose, Action action, floa
     Biped biped = {.look = look,
                    .pose = pose,
                    .phase = beat / kBeats,
-                   .trail = action == Action::Walk ? 0.5f + 0.5f * look.hurry : action == Action::Attack ? 0.3f : 0,
+                   .trail = action == Action::Walk     ? 0.5f + 0.5f * look.hurry
+                            : action == Action::Attack ? 0.3f
+                                                       : 0,
                    .girth = look.bulk * (0.5f + 0.5f * look.arms)};
     const Transform spine = Move(hips) * Pitch(pose.lean) * Turn(pose.twist) * Roll(pose.sway);
     biped.torso = spine * Scale({look.bulk, look.bulk, 1});
@@ -54,10 +57,9 @@ Transform Grip(const Biped& biped, int side, const Item& item) {
 void AddBody(Model& model, const Biped& biped) {
     const Material skin = {.colour = biped.look.skin, .gloss = 0.15f};
     const float girth = biped.girth, legGirth = biped.look.bulk;
-    model.Add(Model()
-                  .Add(biped.TorsoShell(-20, 96, 0), skin)
-                  .AddPair(Ellipsoid({15, 23, 18}, 10).At({28, 20, 62}), skin),
-              biped.torso);
+    model.Add(
+        Model().Add(biped.TorsoShell(-20, 96, 0), skin).AddPair(Ellipsoid({15, 23, 18}, 10).At({28, 20, 62}), skin),
+        biped.torso);
     for (const auto& [shoulder, elbow, hand] : biped.arms) {
         model.Add(Limb(shoulder, elbow, 20 * girth, 14 * girth), skin)
             .Add(Limb(elbow, hand, 14 * girth, 13 * girth), skin)

@@ -21,7 +21,9 @@ Model Scowl(const Biped& biped, Colour eyes) {
 }
 
 Mesh Ear(float length) {
-    return Blade({{0, -13}, {length * 0.5f, -7}, {length, 16}, {length * 0.35f, 17}, {0, 12}}, 14).Turned(105).At({0, 33, 2});
+    return Blade({{0, -13}, {length * 0.5f, -7}, {length, 16}, {length * 0.35f, 17}, {0, 12}}, 14)
+        .Turned(105)
+        .At({0, 33, 2});
 }
 
 Model OrcFace(const Biped& biped, const Item& item) {
@@ -31,7 +33,9 @@ Model OrcFace(const Biped& biped, const Item& item) {
         .Add(Ellipsoid({33, 37, 20}).At({15, 0, -22}), {.colour = biped.look.underside})
         .Add(Ellipsoid({14, 25, 5}, 8).At({32, 0, -11}), Dark())
         .Add(Ellipsoid({9, 11, 7}, 8).At({39, 0, -2}), Skin(biped))
-        .AddPair(Tube({{{39, 19, -19}, 7 * tusk}, {{46, 24, -19 + 13 * tusk}, 6 * tusk}, {{46, 28, -19 + 29 * tusk}, 0}}, 6), Bone())
+        .AddPair(
+            Tube({{{39, 19, -19}, 7 * tusk}, {{46, 24, -19 + 13 * tusk}, 6 * tusk}, {{46, 28, -19 + 29 * tusk}, 0}}, 6),
+            Bone())
         .AddPair(Ear(34), Skin(biped));
 }
 
@@ -55,7 +59,8 @@ Model HumanFace(const Biped& biped, const Item& item) {
 // The skull's crown, from `bottom` up.
 Mesh Cap(float radius, float bottom) {
     std::vector<Vec2> profile = {{0, bottom}};
-    for (float angle = 0; angle < 90; angle += 18) profile.emplace_back(radius * Cos(angle), bottom + (radius + 2 - bottom) * Sin(angle));
+    for (float angle = 0; angle < 90; angle += 18)
+        profile.emplace_back(radius * Cos(angle), bottom + (radius + 2 - bottom) * Sin(angle));
     profile.emplace_back(0, radius + 2);
     return Lathe(profile);
 }
@@ -66,7 +71,8 @@ Mesh Streamer(const Biped& biped, Vec3 knot, float length, float radius, float l
     for (float along : {0.f, 0.33f, 0.66f, 1.f}) {
         const float wave = Sin(360 * (biped.phase + lag) - 300 * along) * 16 * along;
         const Vec3 hang = glm::mix(Vec3(-0.35f, 0, -0.9f), Vec3(-1, 0, 0), biped.trail);
-        knots.push_back({knot + hang * length * along + Vec3(0, wave + lag * 60 * along, wave), radius * (1 - 0.6f * along * along)});
+        knots.push_back({knot + hang * length * along + Vec3(0, wave + lag * 60 * along, wave),
+                         radius * (1 - 0.6f * along * along)});
     }
     return Tube(knots, 6);
 }
@@ -85,7 +91,8 @@ Model FireHair(const Biped& biped, const Item& item) {
 Model PointedCap(const Biped& biped, const Item& item) {
     const float bob = 6 * Sin(720 * biped.phase);
     return Model()
-        .Add(Tube({{{-2, 0, 20}, 37}, {{-10, 0, 48}, 25}, {{-34, 0, 66 + bob}, 13}, {{-62, 0, 54 + 2 * bob}, 4}}, 10), Matte(item.colour))
+        .Add(Tube({{{-2, 0, 20}, 37}, {{-10, 0, 48}, 25}, {{-34, 0, 66 + bob}, 13}, {{-62, 0, 54 + 2 * bob}, 4}}, 10),
+             Matte(item.colour))
         .Add(Ball(10, 8).At({-64, 0, 52 + 2 * bob}), Matte(item.trim));
 }
 
@@ -109,7 +116,8 @@ Model NinjaMask(const Biped& biped, const Item& item) {
 Model WizardHat(const Biped&, const Item& item) {
     return Model().Add(Model()
                            .Add(Lathe({{0, 0}, {68, -4}, {66, 3}, {36, 10}}), Matte(item.colour))
-                           .Add(Tube({{{0, 0, 4}, 38}, {{-2, 0, 42}, 24}, {{-10, 0, 78}, 12}, {{-34, 0, 98}, 2}}, 10), Matte(item.colour))
+                           .Add(Tube({{{0, 0, 4}, 38}, {{-2, 0, 42}, 24}, {{-10, 0, 78}, 12}, {{-34, 0, 98}, 2}}, 10),
+                                Matte(item.colour))
                            .Add(Taper(39, 34, 15).At({0, 0, 8}), Glowing(item.trim, 0.4f)),
                        Move({-6, 0, 26}) * Pitch(-14));
 }
@@ -175,7 +183,11 @@ Model Headdress(const Biped&, const Item& item) {
     Model fan = Model().Add(Cap(42, 18), Metal(item.colour)).Add(Ball(11, 8).At({38, 0, 27}), Glowing(item.trim, 1.3f));
     for (int i = -3; i <= 3; ++i) {
         const float length = 118 - 10.f * std::abs(i);
-        fan.Add(Blade({{0, 20}, {15, length * 0.62f}, {0, length}, {-15, length * 0.62f}}, 16).Turned(90).Rolled(24.f * i).Pitched(-16).At({-8, 0, 8}),
+        fan.Add(Blade({{0, 20}, {15, length * 0.62f}, {0, length}, {-15, length * 0.62f}}, 16)
+                    .Turned(90)
+                    .Rolled(24.f * i)
+                    .Pitched(-16)
+                    .At({-8, 0, 8}),
                 i % 2 == 0 ? Metal(item.colour) : Glowing(item.trim, 0.6f));
     }
     return fan;
@@ -189,17 +201,19 @@ Model Goggles(const Biped&, const Item& item) {
 }
 
 Model Beard(const Biped&, const Item& item) {
-    return Model().Add(Tube({{{24, 0, -24}, 27}, {{42, 0, -48}, 22}, {{50, 0, -48 - 44 * item.size}, 2}}), Mottled(item.colour, 10, 0.15f));
+    return Model().Add(Tube({{{24, 0, -24}, 27}, {{42, 0, -48}, 22}, {{50, 0, -48 - 44 * item.size}, 2}}),
+                       Mottled(item.colour, 10, 0.15f));
 }
 
-constexpr Gear<Biped> kFaces[] = {{"orc", OnHead<OrcFace>}, {"goblin", OnHead<GoblinFace>}, {"human", OnHead<HumanFace>}};
+constexpr Gear<Biped> kFaces[] = {
+    {"orc", OnHead<OrcFace>}, {"goblin", OnHead<GoblinFace>}, {"human", OnHead<HumanFace>}};
 
 constexpr Gear<Biped> kHeadgear[] = {
-    {"topknot", OnHead<Topknot>},       {"fire-hair", OnHead<FireHair>},   {"pointed-cap", OnHead<PointedCap>},
-    {"hood", OnHead<Hood>},             {"ninja-mask", OnHead<NinjaMask>}, {"wizard-hat", OnHead<WizardHat>},
-    {"helmet", OnHead<Helmet>},         {"kettle-hat", OnHead<KettleHat>}, {"great-helm", OnHead<GreatHelm>},
-    {"plume", OnHead<Plume>},           {"horns", OnHead<Horns>},          {"antlers", OnHead<Antlers>},
-    {"crown", OnHead<Crown>},           {"headdress", OnHead<Headdress>},  {"goggles", OnHead<Goggles>},
+    {"topknot", OnHead<Topknot>}, {"fire-hair", OnHead<FireHair>},   {"pointed-cap", OnHead<PointedCap>},
+    {"hood", OnHead<Hood>},       {"ninja-mask", OnHead<NinjaMask>}, {"wizard-hat", OnHead<WizardHat>},
+    {"helmet", OnHead<Helmet>},   {"kettle-hat", OnHead<KettleHat>}, {"great-helm", OnHead<GreatHelm>},
+    {"plume", OnHead<Plume>},     {"horns", OnHead<Horns>},          {"antlers", OnHead<Antlers>},
+    {"crown", OnHead<Crown>},     {"headdress", OnHead<Headdress>},  {"goggles", OnHead<Goggles>},
     {"beard", OnHead<Beard>},
 };
 

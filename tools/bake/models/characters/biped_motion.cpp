@@ -54,7 +54,13 @@ Moves Swing() {
              {3, {.hips = kCoil, .lean = -16, .twist = -35, .right = {{-0.35f, 0.3f, 0.85f}, -80, 10}, .left = kGuard}},
              {4, {.lean = 8, .right = kOverhead, .left = kGuard}},
              {5, {.hips = kLunge, .lean = 28, .twist = 30, .nod = -15, .right = kStruck, .left = kPulledBack}},
-             {6, {.hips = kLunge, .lean = 24, .twist = 34, .nod = -12, .right = {{0.75f, -0.2f, -0.5f}, 108, -15}, .left = kPulledBack}}}};
+             {6,
+              {.hips = kLunge,
+               .lean = 24,
+               .twist = 34,
+               .nod = -12,
+               .right = {{0.75f, -0.2f, -0.5f}, 108, -15},
+               .left = kPulledBack}}}};
 }
 
 Moves Twin() {
@@ -84,8 +90,20 @@ Moves Thrust() {
     return {{.right = {{0.35f, 0.35f, -0.5f}, 42, 4}, .left = kGuard},
             {{2, {.hips = kCoil, .lean = -8, .twist = -30, .right = {{-0.4f, 0.35f, -0.1f}, 80, -4}, .left = kGuard}},
              {4, {.hips = kCoil, .lean = -14, .twist = -42, .right = {{-0.7f, 0.35f, 0.1f}, 92, -6}, .left = kGuard}},
-             {5, {.hips = kLunge, .lean = 26, .twist = 35, .nod = -15, .right = {{1, 0, -0.15f}, 98, -6}, .left = kPulledBack}},
-             {6, {.hips = kLunge, .lean = 20, .twist = 25, .nod = -10, .right = {{0.8f, 0.1f, -0.25f}, 94, -5}, .left = kPulledBack}}},
+             {5,
+              {.hips = kLunge,
+               .lean = 26,
+               .twist = 35,
+               .nod = -15,
+               .right = {{1, 0, -0.15f}, 98, -6},
+               .left = kPulledBack}},
+             {6,
+              {.hips = kLunge,
+               .lean = 20,
+               .twist = 25,
+               .nod = -10,
+               .right = {{0.8f, 0.1f, -0.25f}, 94, -5},
+               .left = kPulledBack}}},
             0.1f};
 }
 
@@ -117,7 +135,13 @@ Moves Cast() {
              {3, {.hips = kCoil, .lean = -16, .nod = -14, .right = kHigh, .left = kConjuring, .charge = 0.85f}},
              {4, {.lean = 8, .twist = 12, .right = {{0.8f, 0.2f, 0.45f}, 24, 2}, .left = kConjuring, .charge = 1}},
              {5, {.hips = kLunge, .lean = 20, .twist = 28, .nod = -12, .right = kPointing, .left = kPulledBack}},
-             {6, {.hips = kLunge, .lean = 14, .twist = 20, .nod = -8, .right = {{0.9f, 0.15f, -0.1f}, 42, 2}, .left = kPulledBack}}},
+             {6,
+              {.hips = kLunge,
+               .lean = 14,
+               .twist = 20,
+               .nod = -8,
+               .right = {{0.9f, 0.15f, -0.1f}, 42, 2},
+               .left = kPulledBack}}},
             0.18f};
 }
 
@@ -151,16 +175,21 @@ BipedPose Walk(const Moves& moves, float beat, float hurry) {
 BipedPose Die(const Moves& moves, float beat) {
     constexpr ArmPose kFlung = {{0.5f, 0.7f, 0.55f}, 10, 40}, kLimp = {{-0.2f, 0.9f, 0.3f}, -4, 50};
     constexpr Vec3 kKick = {0.7f, 0.15f, 0.35f}, kSprawl = {-0.15f, 0.3f, 0};
-    const BipedPose still = {.rightFoot = kSprawl, .leftFoot = kSprawl, .right = kLimp, .left = {{-0.25f, 0.85f, -0.35f}, 0, 110}, .topple = 88};
-    return Play(moves.rest,
-                {{1, {.hips = kCoil, .lean = -20, .nod = -22, .right = kFlung, .left = kFlung, .topple = 6}},
-                 {3, {.rightFoot = kKick, .lean = -12, .twist = 15, .nod = -10, .right = kFlung, .left = kFlung, .topple = 45}},
-                 {5, {.rightFoot = kKick, .leftFoot = kKick, .nod = 10, .right = kFlung, .left = kFlung, .topple = 92}},
-                 {6, {.rightFoot = kKick * 0.6f, .leftFoot = kSprawl, .nod = 14, .right = kLimp, .left = kLimp, .topple = 82}},
-                 {7, still},
-                 {kBeats, still}},
-                // The blow has already landed when the first picture shows.
-                std::max(beat, 0.5f));
+    const BipedPose still = {.rightFoot = kSprawl,
+                             .leftFoot = kSprawl,
+                             .right = kLimp,
+                             .left = {{-0.25f, 0.85f, -0.35f}, 0, 110},
+                             .topple = 88};
+    return Play(
+        moves.rest,
+        {{1, {.hips = kCoil, .lean = -20, .nod = -22, .right = kFlung, .left = kFlung, .topple = 6}},
+         {3, {.rightFoot = kKick, .lean = -12, .twist = 15, .nod = -10, .right = kFlung, .left = kFlung, .topple = 45}},
+         {5, {.rightFoot = kKick, .leftFoot = kKick, .nod = 10, .right = kFlung, .left = kFlung, .topple = 92}},
+         {6, {.rightFoot = kKick * 0.6f, .leftFoot = kSprawl, .nod = 14, .right = kLimp, .left = kLimp, .topple = 82}},
+         {7, still},
+         {kBeats, still}},
+        // The blow has already landed when the first picture shows.
+        std::max(beat, 0.5f));
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ struct Dragon {
 
 Model Head(const Dragon& dragon, const Item& item, float snout) {
     const Material scales = Glossy(dragon.look.skin);
-    const Model jaw = Model()
-                          .Add(Limb({0, 0, 0}, {snout - 8, 0, 0}, 19, 12).Scaled({1, 1.15f, 0.7f}), Matte(dragon.look.underside))
-                          .Add(Limb({6, 0, 8}, {snout - 14, 0, 6}, 12, 8), Glowing(Rgb(0xff8a20), 0.4f + dragon.jaws));
+    const Model jaw =
+        Model()
+            .Add(Limb({0, 0, 0}, {snout - 8, 0, 0}, 19, 12).Scaled({1, 1.15f, 0.7f}), Matte(dragon.look.underside))
+            .Add(Limb({6, 0, 8}, {snout - 14, 0, 6}, 12, 8), Glowing(Rgb(0xff8a20), 0.4f + dragon.jaws));
     return Model()
         .Add(Ellipsoid({38, 34, 31}), scales)
         .Add(Limb({16, 0, 0}, {snout, 0, -2}, 24, 17).Scaled({1, 1.15f, 0.8f}), scales)
@@ -39,25 +40,29 @@ void Wings(Model& model, const Dragon& dragon, const Item& item) {
     const Transform arm = Roll(12 + 36 * Cos(dragon.turn));
     const Vec3 wrist = Apply(arm, {48, 118, 0});
     const Transform hand = Move(wrist) * Roll(-2 + 46 * Cos(dragon.turn - 45));
-    const Vec3 tips[] = {Apply(hand, {-14, 178, 0}), Apply(hand, {-104, 128, -6}), Apply(hand, {-148, 44, -8}), {-112, -12, -10}};
+    const Vec3 tips[] = {
+        Apply(hand, {-14, 178, 0}), Apply(hand, {-104, 128, -6}), Apply(hand, {-148, 44, -8}), {-112, -12, -10}};
 
     const Material bone = Glossy(dragon.look.skin * 0.8f);
     Model wing = Model()
                      .Add(Tube({{Vec3(0), 19}, {Apply(arm, {8, 60, 4}), 13}, {wrist, 12}}), bone)
                      .Add(Spike(wrist, wrist + Vec3(38, 4, 10), 9, 5), Bone());
-    const Material membrane = {.glow = 0.3f, .pattern = [wrist, colour = item.colour, trim = item.trim](Surface& surface) {
-                                   surface.colour = glm::mix(colour, trim, glm::smoothstep(50.f, 150.f, glm::distance(surface.local, wrist)));
-                               }};
+    const Material membrane = {
+        .glow = 0.3f, .pattern = [wrist, colour = item.colour, trim = item.trim](Surface& surface) {
+            surface.colour = glm::mix(colour, trim, glm::smoothstep(50.f, 150.f, glm::distance(surface.local, wrist)));
+        }};
     for (int i = 0; i < 3; ++i) {
         wing.Add(Limb(wrist, tips[i], i == 0 ? 10 : 7, 3.5f), bone);
-        wing.Add(Patch(8, 3, [&](float u, float v) {
-                     const Vec3 edge = glm::mix(tips[i], tips[i + 1], u);
-                     return glm::mix(wrist, edge, v * (1 - 0.2f * Sin(180 * u))) + kUp * (7 * v * Sin(180 * u));
-                 }),
+        wing.Add(Patch(8, 3,
+                       [&](float u, float v) {
+                           const Vec3 edge = glm::mix(tips[i], tips[i + 1], u);
+                           return glm::mix(wrist, edge, v * (1 - 0.2f * Sin(180 * u))) + kUp * (7 * v * Sin(180 * u));
+                       }),
                  membrane);
     }
     wing.Add(Mesh{{Vec3(0), wrist, tips[3]}, {{0, 1, 2}}}, membrane);
-    const Model placed = Model().Add(wing, Move({26, 30 * dragon.look.bulk, 26 * dragon.look.bulk}) * Scale(dragon.look.wings));
+    const Model placed =
+        Model().Add(wing, Move({26, 30 * dragon.look.bulk, 26 * dragon.look.bulk}) * Scale(dragon.look.wings));
     model.Add(placed, dragon.trunk).Add(placed, dragon.trunk * Scale({1, -1, 1}));
 }
 
@@ -72,7 +77,8 @@ void BullHorns(Model& model, const Dragon& dragon, const Item& item) {
 }
 
 void NoseHorn(Model& model, const Dragon& dragon, const Item& item) {
-    model.Add(Model().Add(Spike({46, 0, 8}, Vec3(46, 0, 8) + Vec3(14, 0, 50) * item.size, 12, 6), Glossy(item.colour)), dragon.head);
+    model.Add(Model().Add(Spike({46, 0, 8}, Vec3(46, 0, 8) + Vec3(14, 0, 50) * item.size, 12, 6), Glossy(item.colour)),
+              dragon.head);
 }
 
 void Frill(Model& model, const Dragon& dragon, const Item& item) {
@@ -90,7 +96,9 @@ void Crest(Model& model, const Dragon& dragon, const Item& item) {
             const Knot &from = dragon.spine[i], &to = dragon.spine[i + 1];
             const float radius = glm::mix(from.radius, to.radius, along), height = (18 + 0.5f * radius) * item.size;
             const Vec3 root = glm::mix(from.point, to.point, along) + kUp * radius * 0.8f;
-            model.Add(Model().Add(Blade({{18, 0}, {-14, height}, {-18, 0}}, 16).At(root), Glowing(along > 0 ? item.trim : item.colour, 0.35f)), dragon.trunk);
+            model.Add(Model().Add(Blade({{18, 0}, {-14, height}, {-18, 0}}, 16).At(root),
+                                  Glowing(along > 0 ? item.trim : item.colour, 0.35f)),
+                      dragon.trunk);
         }
     }
 }
@@ -101,8 +109,9 @@ void TailSpade(Model& model, const Dragon& dragon, const Item& item) {
 }
 
 void TailClub(Model& model, const Dragon& dragon, const Item& item) {
-    model.Add(Model().Add(Ball(24), Glossy(item.colour)).AddAround(6, Spike(Vec3(0), {50, 0, 12}, 15, 5), Glossy(item.trim)),
-              dragon.tailTip * Scale(item.size));
+    model.Add(
+        Model().Add(Ball(24), Glossy(item.colour)).AddAround(6, Spike(Vec3(0), {50, 0, 12}, 15, 5), Glossy(item.trim)),
+        dragon.tailTip * Scale(item.size));
 }
 
 void TailFlame(Model& model, const Dragon& dragon, const Item& item) {
@@ -111,8 +120,11 @@ void TailFlame(Model& model, const Dragon& dragon, const Item& item) {
 
 constexpr Gear<Dragon> kFaces[] = {{"long", LongFace}, {"snub", SnubFace}};
 constexpr Gear<Dragon> kGear[] = {
-    {"wings", Wings}, {"swept-horns", SweptHorns}, {"bull-horns", BullHorns}, {"nose-horn", NoseHorn},   {"frill", Frill},
-    {"crest", Crest}, {"tail-spade", TailSpade},   {"tail-club", TailClub},   {"tail-flame", TailFlame},
+    {"wings", Wings},          {"swept-horns", SweptHorns},
+    {"bull-horns", BullHorns}, {"nose-horn", NoseHorn},
+    {"frill", Frill},          {"crest", Crest},
+    {"tail-spade", TailSpade}, {"tail-club", TailClub},
+    {"tail-flame", TailFlame},
 };
 
 Model Legs(const Look& look, float dangle) {
@@ -123,7 +135,9 @@ Model Legs(const Look& look, float dangle) {
         .AddPair(Limb(Vec3(-48, 30, -10) * bulk, Vec3(-36, 44, -46) * bulk, 27 * bulk, 15 * bulk), scales)
         .AddPair(Limb(Vec3(-36, 44, -46) * bulk, hindFoot, 13 * bulk, 12 * bulk), scales)
         .AddPair(Spike(hindFoot, hindFoot + Vec3(-8, 0, -30), 10, 5), Bone())
-        .AddPair(Tube({{Vec3(42, 28, -16) * bulk, 16 * bulk}, {Vec3(34, 38, -48) * bulk, 11 * bulk}, {foreFoot, 10 * bulk}}), scales)
+        .AddPair(
+            Tube({{Vec3(42, 28, -16) * bulk, 16 * bulk}, {Vec3(34, 38, -48) * bulk, 11 * bulk}, {foreFoot, 10 * bulk}}),
+            scales)
         .AddPair(Spike(foreFoot, foreFoot + Vec3(18, 0, -18), 9, 5), Bone());
 }
 
@@ -140,7 +154,8 @@ Figure PoseDragon(const Look& look, Action action, float beat) {
                      .jaws = attacking ? 0.65f + 0.35f * thrust : 0.05f,
                      .trunk = Move(kUp * (-12 * Cos(turn - 30))) * Pitch(3 * Sin(turn) - upright)};
 
-    const Vec3 skull = Vec3(78 + (78 + 18 * thrust) * neck, 0, ((attacking ? 12 : 56) - 20 * thrust) * neck + 6 * Cos(turn));
+    const Vec3 skull =
+        Vec3(78 + (78 + 18 * thrust) * neck, 0, ((attacking ? 12 : 56) - 20 * thrust) * neck + 6 * Cos(turn));
     dragon.head = dragon.trunk * Move(skull) * Pitch(upright + (attacking ? 14 + 8 * thrust : 4)) * Scale(look.head);
     dragon.spine = {{skull, 21 * bulk},
                     {{70 + 30 * neck, 0, 14 + 14 * neck}, 26 * bulk},
@@ -148,7 +163,8 @@ Figure PoseDragon(const Look& look, Action action, float beat) {
                     {{-34, 0, -2}, 44 * bulk * look.belly}};
     for (int i = 1; i <= 4; ++i) {
         const float wave = turn - 55.f * i;
-        dragon.spine.push_back({{-40 - 62.f * i, 7.f * i * Sin(wave), 5.f * i * Cos(wave) - 6}, (33 - 6.5f * i) * bulk});
+        dragon.spine.push_back(
+            {{-40 - 62.f * i, 7.f * i * Sin(wave), 5.f * i * Cos(wave) - 6}, (33 - 6.5f * i) * bulk});
     }
     const Vec3 tip = dragon.spine.back().point;
     dragon.tailTip = dragon.trunk * Aim(tip, 2.f * tip - dragon.spine[dragon.spine.size() - 2].point);

@@ -64,7 +64,8 @@ void Dress(Look& look, const Statement& statement) {
 std::vector<Look> ReadLooks(const Path& file) {
     std::vector<Look> looks;
     for (const Statement& statement : ReadStatements(file)) {
-        if ((statement.keyword.Text() == "rig") != looks.empty()) statement.Fail("a look has one rig, and starts with it");
+        if ((statement.keyword.Text() == "rig") != looks.empty())
+            statement.Fail("a look has one rig, and starts with it");
         if (looks.empty()) {
             looks.push_back(ReadRig(statement, statement.Word(0).OneOf(kRigs).rig));
         } else if (statement.keyword.Text() == "mount") {

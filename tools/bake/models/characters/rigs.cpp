@@ -16,7 +16,9 @@ Vec3 Joint(Vec3 root, Vec3 end, float length, Vec3 bend) {
     return (root + end) / 2.f + slack * glm::normalize(bend - along * glm::dot(bend, along));
 }
 
-Vec3 Stride(float degrees, float reach, float lift) { return {reach * Cos(degrees), 0, lift * std::max(0.f, -Sin(degrees))}; }
+Vec3 Stride(float degrees, float reach, float lift) {
+    return {reach * Cos(degrees), 0, lift * std::max(0.f, -Sin(degrees))};
+}
 
 Material Hide(const Look& look) {
     return {.colour = look.skin, .gloss = 0.15f, .pattern = [underside = look.underside](Surface& surface) {

@@ -20,22 +20,32 @@ Held Bladed(const Item& item, const std::vector<Vec2>& outline, float guard) {
     return {model, kUp * 100.f};
 }
 
-Held Dagger(const Item& item, float, float) { return Bladed(item, {{-12, 22}, {13, 22}, {19, 60}, {-4, 112}, {-10, 62}}, 38); }
-Held Sword(const Item& item, float, float) { return Bladed(item, {{-13, 22}, {13, 22}, {17, 128}, {0, 162}, {-17, 128}}, 62); }
-Held Sabre(const Item& item, float, float) { return Bladed(item, {{-7, 22}, {10, 22}, {15, 80}, {8, 128}, {-16, 162}, {-6, 100}}, 30); }
+Held Dagger(const Item& item, float, float) {
+    return Bladed(item, {{-12, 22}, {13, 22}, {19, 60}, {-4, 112}, {-10, 62}}, 38);
+}
+Held Sword(const Item& item, float, float) {
+    return Bladed(item, {{-13, 22}, {13, 22}, {17, 128}, {0, 162}, {-17, 128}}, 62);
+}
+Held Sabre(const Item& item, float, float) {
+    return Bladed(item, {{-7, 22}, {10, 22}, {15, 80}, {8, 128}, {-16, 162}, {-6, 100}}, 30);
+}
 
 Mesh AxeBit() { return Blade({{0, -15}, {30, -20}, {44, -46}, {66, -18}, {68, 16}, {48, 46}, {30, 20}, {0, 15}}, 22); }
 
 Held Axe(const Item& item, float, float) {
     Model model = Haft(-34, 136, item.trim);
-    model.Add(AxeBit().Turned(kBladeTurn).At({0, 0, 100}), {.colour = item.colour, .gloss = 1, .metal = 0.6f, .glow = 0.2f})
+    model
+        .Add(AxeBit().Turned(kBladeTurn).At({0, 0, 100}),
+             {.colour = item.colour, .gloss = 1, .metal = 0.6f, .glow = 0.2f})
         .Add(Box({26, 20, 30}, 4).Turned(kBladeTurn).At({-4, 0, 100}), Iron());
     return {model, kUp * 100.f};
 }
 
 Held GreatAxe(const Item& item, float, float) {
     Model model = Haft(-52, 170, item.trim, 7.5f);
-    model.AddAround(2, AxeBit().At({0, 0, 134}), {.colour = item.colour, .gloss = 1, .metal = 0.6f, .glow = 0.2f}, kBladeTurn)
+    model
+        .AddAround(2, AxeBit().At({0, 0, 134}), {.colour = item.colour, .gloss = 1, .metal = 0.6f, .glow = 0.2f},
+                   kBladeTurn)
         .Add(Ball(16, 8).At({0, 0, 134}), Gold())
         .Add(Cone(10, 36, 6).At({0, 0, 166}), Iron());
     return {model, kUp * 134.f};
@@ -43,7 +53,8 @@ Held GreatAxe(const Item& item, float, float) {
 
 Held Mace(const Item& item, float, float) {
     Model head = Model().Add(Ball(32), Metal(item.colour)).Add(Spike(Vec3(0), kUp * 58.f, 19, 6), Bone());
-    head.AddAround(5, Spike(Vec3(0), {50, 0, 26}, 19, 6), Bone()).AddAround(5, Spike(Vec3(0), {52, 0, -20}, 19, 6), Bone(), 36);
+    head.AddAround(5, Spike(Vec3(0), {50, 0, 26}, 19, 6), Bone())
+        .AddAround(5, Spike(Vec3(0), {52, 0, -20}, 19, 6), Bone(), 36);
     return {Haft(-34, 100, item.trim).Add(head, Move(kUp * 118.f)), kUp * 118.f};
 }
 
@@ -56,13 +67,16 @@ Held Hammer(const Item& item, float, float) {
 
 Held Torch(const Item& item, float, float phase) {
     Model model = Haft(-24, 60, item.colour);
-    model.Add(Taper(10, 17, 24, 8).At({0, 0, 52}), Metal(item.trim)).Add(Fire(23, 70, phase), Move(kUp * 70.f) * Pitch(-25));
+    model.Add(Taper(10, 17, 24, 8).At({0, 0, 52}), Metal(item.trim))
+        .Add(Fire(23, 70, phase), Move(kUp * 70.f) * Pitch(-25));
     return {model, kUp * 90.f};
 }
 
 Held Spear(const Item& item, float, float) {
     Model model = Haft(-90, 190, Timber().colour, 6.5f);
-    model.AddAround(2, Blade({{0, 180}, {20, 208}, {0, 276}, {-20, 208}}, 16), {.colour = item.colour, .gloss = 1, .metal = 0.6f, .glow = 0.25f})
+    model
+        .AddAround(2, Blade({{0, 180}, {20, 208}, {0, 276}, {-20, 208}}, 16),
+                   {.colour = item.colour, .gloss = 1, .metal = 0.6f, .glow = 0.25f})
         .Add(Lathe({{0, 146}, {19, 148}, {8, 186}}, 8), Matte(item.trim));
     return {model, kUp * 250.f};
 }
@@ -71,7 +85,12 @@ Held Bow(const Item& item, float charge, float) {
     const float bend = 30 + 16 * charge, half = 96 - 8 * charge;
     const Vec3 nock = {-bend - 56 * charge, 0, 0};
     Model limb = Model()
-                     .Add(Tube({{{4, 0, 0}, 9}, {{-2, 0, half * 0.45f}, 8}, {{-bend, 0, half * 0.88f}, 6}, {{8 - bend, 0, half * 1.12f}, 4}}, 6), Glossy(item.colour))
+                     .Add(Tube({{{4, 0, 0}, 9},
+                                {{-2, 0, half * 0.45f}, 8},
+                                {{-bend, 0, half * 0.88f}, 6},
+                                {{8 - bend, 0, half * 1.12f}, 4}},
+                               6),
+                          Glossy(item.colour))
                      .Add(Rod({-bend, 0, half * 0.88f}, nock, 2.2f, 4), Glowing(item.trim, 0.6f));
     Model model = Model().Add(limb).Add(limb, Scale({1, 1, -1}));
     if (charge > 0) model.Add(Arrow(nock, nock + Vec3(150, 0, 0), 4));
@@ -100,7 +119,9 @@ Held IceStaff(const Item& item, float charge, float) {
 
 Held StormStaff(const Item& item, float charge, float phase) {
     Model model = Haft(-100, 124, Leather().colour, 6.5f);
-    model.AddAround(2, Tube({{{0, 0, 118}, 8}, {{30, 0, 138}, 8}, {{36, 0, 170}, 6}, {{20, 0, 204}, 1}}, 6), Metal(item.trim), 55)
+    model
+        .AddAround(2, Tube({{{0, 0, 118}, 8}, {{30, 0, 138}, 8}, {{36, 0, 170}, 6}, {{20, 0, 204}, 1}}, 6),
+                   Metal(item.trim), 55)
         .Add(Ball(19 + 12 * charge).At(kStaffHead), Glowing(item.colour, 1.2f + charge));
     for (int i = 0; i < static_cast<int>(5 * charge); ++i) {
         const Vec3 out = Around(140.f * i + 900 * phase, 62, 24.f * i - 30);
@@ -134,10 +155,11 @@ Held RoundShield(const Item& item, float, float) {
 
 Held TowerShield(const Item& item, float, float) {
     const Mesh plate = Slab({{-44, 62}, {0, 72}, {44, 62}, {44, -34}, {0, -82}, {-44, -34}}, 10).Rolled(90).Turned(-90);
-    return Strapped(Model()
-                        .Add(plate, Metal(item.trim))
-                        .Add(plate.Scaled({0.84f, 0.8f, 1}).At({0, 0, 4}), {.colour = item.colour, .gloss = 0.3f, .glow = 0.12f})
-                        .Add(Skull(21), Move({-10, 0, 6}) * Pitch(-90)));
+    return Strapped(
+        Model()
+            .Add(plate, Metal(item.trim))
+            .Add(plate.Scaled({0.84f, 0.8f, 1}).At({0, 0, 4}), {.colour = item.colour, .gloss = 0.3f, .glow = 0.12f})
+            .Add(Skull(21), Move({-10, 0, 6}) * Pitch(-90)));
 }
 
 constexpr Weapon kWeapons[] = {
