@@ -6,8 +6,8 @@
 #include "bake/effects/effects_step.h"
 #include "bake/maps/maps_step.h"
 #include "bake/pack/pack_step.h"
-#include "bake/ui/ui_step.h"
 #include "bake/sprites/sprites_step.h"
+#include "bake/ui/ui_step.h"
 
 namespace Bake {
 namespace {
