@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -11,6 +10,7 @@
 #include "render/sprite/blit.h"
 #include "render/sprite/pixel.h"
 #include "render/sprite/sprite_frame.h"
+#include "yardstick.h"
 
 namespace {
 
@@ -63,18 +63,10 @@ struct Workload {
 // Draws a pass of sprites per iteration. `prepare` is not timed. Returns nanoseconds per source pixel.
 template <class Prepare, class Draw>
 double Time(benchmark::State& state, const Workload& work, Prepare prepare, Draw draw) {
-    std::vector<double> passes;
-    for (auto _ : state) {
-        prepare();
-        const auto start = std::chrono::steady_clock::now();
+    const double seconds = MedianSeconds(state, prepare, [&] {
         for (int i = 0; i < kSpritesPerPass; ++i) draw(work.places[i], i);
-        benchmark::ClobberMemory();
-        passes.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        state.SetIterationTime(passes.back());
-    }
-    // The median, so that a busy machine does not decide the ratios.
-    std::ranges::sort(passes);
-    const double nanoseconds = passes[passes.size() / 2] * 1e9 / (kSpritesPerPass * kSide * kSide);
+    });
+    const double nanoseconds = seconds * 1e9 / (kSpritesPerPass * kSide * kSide);
     state.counters["ns/pixel"] = nanoseconds;
     return nanoseconds;
 }

@@ -1,4 +1,4 @@
-// One frame of 20,000 live particles on a real map: births, motion, keyframes, the fade behind scenery, the quads, and
+// One frame of live particles on a real map: births, motion, keyframes, the fade behind scenery, the quads, and
 // the renderer's depth sort and hand-over to the drawing calls.
 #include <benchmark/benchmark.h>
 
@@ -20,20 +20,27 @@
 #include "render/tower_shape_radius.h"
 #include "support/headless_host.h"
 #include "support/services.h"
+#include "yardstick.h"
 
 namespace {
 
 using ObjectGenerator::AbstractEffectFactory;
 using ParticleEngine::pRingExplosion;
 
-constexpr std::size_t kParticles = 20'000;
+constexpr int kTargetLoad = 20'000;
+// This load fits into the cache, and so shows what is arithmetic and what is waiting for memory.
+constexpr int kSmallLoad = 1000;
+// Particles in one effect: as many as in a tower's fire, and as in the largest explosion.
+constexpr int kSmallPool = 24;
+constexpr int kLargePool = 512;
+constexpr float kFlameSeconds = 0.72f;
 constexpr int kFrameMs = Testing::HeadlessHost::kFrameMs;
 constexpr int kFramesUntilSteady = 60;
 
 // Tower fires all over the window: of the effects that burn steadily, theirs does the most work for each particle.
 class BurningMeadow {
 public:
-    BurningMeadow() {
+    BurningMeadow(std::size_t particles, int perFire) {
         InitFastMath();
         Math::SetRandomSeed(1);
         Math::InitStatictic();
@@ -48,7 +55,7 @@ public:
         Frame();
         Renderer().Pause();
 
-        while (LiveParticles() < kParticles) LightFire();
+        while (LiveParticles() < particles) LightFire(perFire);
     }
 
     ~BurningMeadow() {
@@ -83,7 +90,7 @@ private:
 
     static IsometryGraphicEngine& Renderer() { return *IsometryGraphicEngine::Instance(); }
 
-    void LightFire() {
+    void LightFire(int particles) {
         constexpr int kMargin = 100;
         constexpr float kLead = 300;
         const PixelRect window = Renderer().GetScreenBox().Window();
@@ -92,6 +99,8 @@ private:
 
         const auto fire = DynamicAutoRef<pRingExplosion>::cast(
             AbstractEffectFactory::Instance()->Create(ObjectGenerator::EnumEffect::RingExplosion));
+        fire->Capacity(2 * particles);
+        fire->SpeedOfEmit(static_cast<float>(particles) / kFlameSeconds);
         fire->EmitPosition(Camera::Instance()->FromScreenToGameField(
             ParticleEngine::AtDepth(ToFloat(vector2d<int>{x, y}), Renderer().GetZDeph({x, y}) + kLead)));
         for (int frame = kFramesUntilSteady + Math::RandomInt() % kFramesUntilSteady; frame > 0; --frame) {
@@ -106,18 +115,24 @@ private:
 };
 
 void Particles(benchmark::State& state) {
-    BurningMeadow meadow;
+    BurningMeadow meadow(state.range(0), static_cast<int>(state.range(1)));
     meadow.Frame();
-    for (auto _ : state) meadow.Frame();
+    const double seconds = MedianSeconds(
+        state, [] {}, [&] { meadow.Frame(); });
 
     const auto live = static_cast<double>(meadow.LiveParticles());
     state.counters["live"] = live;
     state.counters["drawn"] = meadow.DrawnParticles();
-    state.counters["ns each"] =
-        benchmark::Counter(live / 1e9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.SetLabel("target: at most 40 M");
+    state.counters["ns each"] = seconds * 1e9 / live;
+    state.counters["median M"] = seconds / FrameCopySeconds();
+    if (state.range(0) == kTargetLoad) state.SetLabel("target: at most 40 M");
 }
 
-BENCHMARK(Particles);
+BENCHMARK(Particles)
+    ->ArgNames({"live", "each"})
+    ->Args({kTargetLoad, kLargePool})
+    ->Args({kTargetLoad, kSmallPool})
+    ->Args({kSmallLoad, kSmallPool})
+    ->UseManualTime();
 
 }  // namespace

@@ -19,7 +19,7 @@ struct EffectTextureSize {
 inline constexpr EffectTextureSize kEffectTextureSizes[] = {{512, 1024}, {512, 512}};
 
 enum class Frame : std::uint8_t {
-    Own,  // the particle brings its own texture coordinates
+    Own,  // for an effect that writes texture coordinates of its own
     Arrow,
     BloodLarge,
     BloodMedium,

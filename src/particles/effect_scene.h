@@ -60,7 +60,7 @@ public:
     // Whether a map pixel, or a corner of a rectangle about it, lies in the visible window.
     virtual bool IsInWindow(vector2d<int> pixel) const = 0;
     virtual bool IsInWindow(vector2d<int> pixel, vector2d<float> halfSize) const = 0;
-    // Both want a pixel of the window.
+    // Outside the window the scenery is infinitely far.
     virtual std::int16_t SceneryDepth(vector2d<int> pixel) const = 0;
     virtual bool IsInFrontOfScenery(vector2d<int> pixel, std::int16_t depth) const = 0;
 

@@ -1,6 +1,7 @@
 // Tables of values over a particle's life, from age 0 at its birth to 1 at its death.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -31,12 +32,22 @@ struct HalfSize : vector2d<float> {
 constexpr float Mix(float a, float b, float share) { return a + (b - a) * share; }
 constexpr vector3d Mix(vector3d a, vector3d b, float share) { return a + (b - a) * share; }
 constexpr HalfSize Mix(HalfSize a, HalfSize b, float share) { return {Mix(a.x, b.x, share), Mix(a.y, b.y, share)}; }
-constexpr Colour Mix(Colour a, Colour b, float share) {
-    const auto channel = [share](float from, float to) {
-        return static_cast<std::uint8_t>(static_cast<int>(Mix(from, to, share)));
-    };
-    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+
+// A colour's four bytes as whole numbers in one vector register. Mixing colours is most of the work for a particle.
+using Channels = std::int32_t __attribute__((vector_size(16)));
+
+inline Channels ToChannels(Colour colour) { return Channels{colour.r, colour.g, colour.b, colour.a}; }
+inline Colour ToColour(Channels channels) {
+    using Bytes = std::uint8_t __attribute__((vector_size(4)));
+    return std::bit_cast<Colour>(__builtin_convertvector(channels, Bytes));
 }
+// Truncates each channel.
+inline Channels Mix(Channels a, Channels b, float share) {
+    using Floats = float __attribute__((vector_size(16)));
+    const Floats mixed = __builtin_convertvector(a, Floats) + __builtin_convertvector(b - a, Floats) * share;
+    return __builtin_convertvector(mixed, Channels);
+}
+inline Colour Mix(Colour a, Colour b, float share) { return ToColour(Mix(ToChannels(a), ToChannels(b), share)); }
 
 namespace ParticleMathHelper {
 
@@ -48,12 +59,18 @@ constexpr const Keyframe<T>& Step(Keyframes<T> table, Cursor& cursor, float age)
     return table[cursor];
 }
 
+// Steps, and answers how far `age` is through its segment.
+template <class T>
+constexpr float ShareOfSegment(Keyframes<T> table, Cursor& cursor, float age) {
+    const float start = Step(table, cursor, age).time;
+    return (age - start) / (table[cursor + 1].time - start);
+}
+
 // The value at `age`, which lies in [0, 1], between the keyframes around it.
 template <class T>
-constexpr T procParam(Keyframes<T> table, Cursor& cursor, float age) {
-    const Keyframe<T>& from = Step(table, cursor, age);
-    const Keyframe<T>& to = table[cursor + 1];
-    return Mix(from.value, to.value, (age - from.time) / (to.time - from.time));
+T procParam(Keyframes<T> table, Cursor& cursor, float age) {
+    const float share = ShareOfSegment(table, cursor, age);
+    return Mix(table[cursor].value, table[cursor + 1].value, share);
 }
 
 }  // namespace ParticleMathHelper

@@ -29,8 +29,6 @@ struct CommonParticle {
     vector3d birthPoint;
     Projection matrix;
 
-    Corners<vector2d<float>> ownUvs{};
-
     void SetLife(float ms) { lifeLeft = lifeTotal = ms; }
     bool IsAlive() const { return lifeLeft > epsilon; }
     float Age() const { return AgeOf(lifeLeft, lifeTotal); }

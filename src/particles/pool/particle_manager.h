@@ -4,13 +4,27 @@
 
 #include <algorithm>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "particles/pool/particle_pool.h"
 #include "render/sprite/pixel.h"
 
 namespace ParticleEngine {
+
+// Where a particle is drawn on the map.
+struct Placement {
+    vector3d point;
+    vector2d<int> pixel;
+    std::int16_t depth;
+    std::int16_t sceneryDepth;  // only while fading
+    bool seen;
+
+    void Set(vector3d mapPoint) {
+        point = mapPoint;
+        pixel = RoundHalfAway(WithoutDepth(mapPoint));
+        depth = RoundDepth(mapPoint.z);
+    }
+};
 
 template <class P>
 class ParticleManager : public ParticlePool {
@@ -35,28 +49,42 @@ protected:
 
     // Where a particle is drawn, in map pixels and depth.
     virtual vector3d ConvertToScreenPoint(const P& particle) const { return particle.MapPoint(); }
-    virtual void vertexProcImp(const P& particle, vector3d point, int first) {
-        const Colour colour = particle.colour;
+    // `colour` is the particle's, less what the scenery takes of its alpha.
+    virtual void vertexProcImp(const P& particle, vector3d point, Colour colour, int first) {
         AddParticleQuad(particle, point, first, {colour, colour, colour, colour});
     }
 
     int LastStep() const { return lastStep_; }
 
-    // The one drawing loop. `project(particle)` gives its point, `isSeen(particle, pixel, depth)` culls it, and
+    // The one drawing pass. `project(particle)` gives a particle's point, `isSeen(particle, placement)` culls it, and
     // `draw(particle, point)` writes its quad.
+    //
+    // Each stage runs over a batch of particles before the next begins. One particle's work is a long chain of waits,
+    // above all for the depth map, and in short loops the processor overlaps those of many.
     template <class Project, class IsSeen, class Draw>
     const vector2d<float>* DrawParticles(int first, Project project, IsSeen isSeen, Draw draw) {
+        constexpr int kBatch = 32;
+        std::array<Placement, kBatch> at;
+        const EffectScene& scene = EffectScene::Current();
+        const bool fading = Occlusion().GetMode() == OcclusionRule::Mode::DepthFade;
+        const auto ms = static_cast<float>(lastStep_);
+
         ClearQuads();
         ReadViewRatio();
         const int count = std::min(static_cast<int>(particles_.size()), QuadRoom(first));
-        for (int i = 0; i < count; ++i) {
-            P& particle = particles_[i];
-            const vector3d point = project(particle);
-            const std::int16_t depth = RoundDepth(point.z);
-            SetNextQuadDepth(first, depth);
-            if (!isSeen(particle, RoundHalfAway(WithoutDepth(point)), depth)) continue;
-            if (Visible()) updateOnScreenPolicy(particle, static_cast<float>(lastStep_));
-            draw(particle, point);
+        for (int begin = 0; begin < count; begin += kBatch) {
+            P* const batch = &particles_[begin];
+            const int size = std::min(kBatch, count - begin);
+            for (int i = 0; i < size; ++i) at[i].Set(project(batch[i]));
+            for (int i = 0; fading && i < size; ++i) at[i].sceneryDepth = scene.SceneryDepth(at[i].pixel);
+            for (int i = 0; i < size; ++i) at[i].seen = isSeen(batch[i], at[i]);
+            for (int i = 0; i < size; ++i) {
+                if (at[i].seen && Visible()) updateOnScreenPolicy(batch[i], ms);
+            }
+            for (int i = 0; i < size; ++i) {
+                SetNextQuadDepth(first, at[i].depth);
+                if (at[i].seen) draw(batch[i], at[i].point);
+            }
         }
         return vertex_buffer + first;
     }
@@ -64,7 +92,9 @@ protected:
         return [this](const P& particle) { return ConvertToScreenPoint(particle); };
     }
     auto QuadWriter(int first) {
-        return [this, first](const P& particle, vector3d point) { vertexProcImp(particle, point, first); };
+        return [this, first](const P& particle, vector3d point) {
+            vertexProcImp(particle, point, particle.colour, first);
+        };
     }
 
 private:
@@ -132,8 +162,8 @@ void ParticleManager<P>::Advance(float ms) {
 template <class P>
 const vector2d<float>* ParticleManager<P>::getVertexs(int first) {
     const EffectScene& scene = EffectScene::Current();
-    const auto isSeen = [&](const P& particle, vector2d<int> pixel, std::int16_t) {
-        return scene.IsInWindow(pixel, particle.halfSize * Scale());
+    const auto isSeen = [&](const P& particle, const Placement& at) {
+        return scene.IsInWindow(at.pixel, particle.halfSize * Scale());
     };
     return DrawParticles(first, Projector(), isSeen, QuadWriter(first));
 }
@@ -153,17 +183,15 @@ const vector2d<float>* StaticParticleManager<P>::DrawFading(int first) {
     constexpr int kFaintestAlpha = 5;
     const EffectScene& scene = EffectScene::Current();
     const OcclusionRule rule = this->Occlusion();
-    const auto isSeen = [&](P& particle, vector2d<int> pixel, std::int16_t depth) {
-        if (!scene.IsInWindow(pixel)) return false;
-        StepDepthFade(particle.occlusion, rule, depth - scene.SceneryDepth(pixel), this->LastStep());
+    const auto isSeen = [&](P& particle, const Placement& at) {
+        if (!scene.IsInWindow(at.pixel)) return false;
+        StepDepthFade(particle.occlusion, rule, at.depth - at.sceneryDepth, this->LastStep());
         return true;
     };
     const auto draw = [&](P& particle, vector3d point) {
-        const std::uint8_t faded = FadedAlpha(particle.occlusion, rule, particle.colour.a);
-        if (faded < kFaintestAlpha) return;
-        const std::uint8_t own = std::exchange(particle.colour.a, faded);
-        this->vertexProcImp(particle, point, first);
-        particle.colour.a = own;
+        Colour colour = particle.colour;
+        colour.a = FadedAlpha(particle.occlusion, rule, colour.a);
+        if (colour.a >= kFaintestAlpha) this->vertexProcImp(particle, point, colour, first);
     };
     return this->DrawParticles(first, this->Projector(), isSeen, draw);
 }
@@ -172,9 +200,9 @@ template <class P>
 const vector2d<float>* StaticParticleManager<P>::DrawShownOrHidden(int first) {
     const EffectScene& scene = EffectScene::Current();
     const OcclusionRule rule = this->Occlusion();
-    const auto isSeen = [&](P& particle, vector2d<int> pixel, std::int16_t depth) {
-        const bool seen = scene.IsInWindow(pixel) &&
-                          scene.IsInFrontOfScenery(pixel, static_cast<std::int16_t>(depth + rule.Offset()));
+    const auto isSeen = [&](P& particle, const Placement& at) {
+        const bool seen = scene.IsInWindow(at.pixel) &&
+                          scene.IsInFrontOfScenery(at.pixel, static_cast<std::int16_t>(at.depth + rule.Offset()));
         return StepShowHide(particle.occlusion, rule, seen, this->LastStep());
     };
     return this->DrawParticles(first, this->Projector(), isSeen, this->QuadWriter(first));

@@ -64,14 +64,20 @@ int ParticlePool::TakeDueParticles(int ms) {
 }
 
 void ParticlePool::ApplyLook(CommonParticle& particle, const Look& look, float sizeMultiplier) const {
-    using ParticleMathHelper::procParam;
     const float age = particle.Age();
-    if (!look.colour.empty()) particle.colour = procParam(look.colour, particle.colourCursor, age);
-    if (!look.colour2.empty()) {
-        particle.colour = Mix(particle.colour, procParam(look.colour2, particle.colourCursor, age), particle.colourMix);
+    if (!look.colour.empty()) {
+        const float share = ParticleMathHelper::ShareOfSegment(look.colour, particle.colourCursor, age);
+        const int from = particle.colourCursor;
+        Channels colour = Mix(ToChannels(look.colour[from].value), ToChannels(look.colour[from + 1].value), share);
+        if (!look.colour2.empty()) {
+            const Channels other =
+                Mix(ToChannels(look.colour2[from].value), ToChannels(look.colour2[from + 1].value), share);
+            colour = Mix(colour, other, particle.colourMix);
+        }
+        particle.colour = ToColour(colour);
     }
     if (!look.size.empty()) {
-        const HalfSize size = procParam(look.size, particle.sizeCursor, age);
+        const HalfSize size = ParticleMathHelper::procParam(look.size, particle.sizeCursor, age);
         particle.halfSize = ConvertScreenToRealSizeFloat(size) * (sizeMultiplier * particle.sizeFactor);
     }
     if (!look.image.empty()) particle.frame = ParticleMathHelper::Step(look.image, particle.imageCursor, age).value;
@@ -81,20 +87,6 @@ float ParticlePool::GroundUnder(const CommonParticle& particle) const {
     const EffectScene& scene = EffectScene::Current();
     const vector3d point = scene.MapToField(particle.MapPoint());
     return scene.GroundHeight(point.x, point.y) - EmitPosition().z;
-}
-
-Corners<vector2d<float>> ParticlePool::vertexProc(const CommonParticle& particle, vector2d<float> centre) const {
-    const int angle = AngleToTableIndex(particle.angle);
-    const vector2d<float> half = particle.halfSize * Scale();
-    const vector2d<float> right = vector2d<float>{cos_table[angle], -sin_table[angle]} * half.x;
-    const vector2d<float> down = vector2d<float>{sin_table[angle], cos_table[angle]} * half.y;
-    return {centre - right - down, centre - right + down, centre + right + down, centre + right - down};
-}
-
-void ParticlePool::AddParticleQuad(const CommonParticle& particle, vector3d point, int first,
-                                   const Corners<Colour>& colours) {
-    AddQuad(first, vertexProc(particle, ConvertScreenToRealSizeFloat(WithoutDepth(point))),
-            particle.frame == Frame::Own ? particle.ownUvs : ParticleTextureManager::PointsOf(particle.frame), colours);
 }
 
 }  // namespace ParticleEngine

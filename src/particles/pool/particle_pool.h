@@ -79,4 +79,18 @@ private:
     vector2d<float> viewRatio_{1, 1};
 };
 
+inline Corners<vector2d<float>> ParticlePool::vertexProc(const CommonParticle& particle, vector2d<float> centre) const {
+    const int angle = AngleToTableIndex(particle.angle);
+    const vector2d<float> half = particle.halfSize * Scale();
+    const vector2d<float> right = vector2d<float>{cos_table[angle], -sin_table[angle]} * half.x;
+    const vector2d<float> down = vector2d<float>{sin_table[angle], cos_table[angle]} * half.y;
+    return {centre - right - down, centre - right + down, centre + right + down, centre + right - down};
+}
+
+inline void ParticlePool::AddParticleQuad(const CommonParticle& particle, vector3d point, int first,
+                                          const Corners<Colour>& colours) {
+    AddQuad(first, vertexProc(particle, ConvertScreenToRealSizeFloat(WithoutDepth(point))),
+            ParticleTextureManager::PointsOf(particle.frame), colours);
+}
+
 }  // namespace ParticleEngine

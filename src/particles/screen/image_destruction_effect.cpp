@@ -151,7 +151,7 @@ void pImageDestructionEffect::updatePolicy(Piece& piece, float ms) {
 }
 
 // A piece turns about the corner of its cell.
-void pImageDestructionEffect::vertexProcImp(const Piece& piece, vector3d point, int first) {
+void pImageDestructionEffect::vertexProcImp(const Piece& piece, vector3d point, Colour colour, int first) {
     const vector2d<float> pivot = ConvertScreenToRealSizeFloat(WithoutDepth(point));
     const vector2d<float> origin = CellOrigin(piece.cell);
     Corners<vector2d<float>> corners = CellCorners(piece.cell);
@@ -160,7 +160,7 @@ void pImageDestructionEffect::vertexProcImp(const Piece& piece, vector3d point, 
         rotateFast2dVector(corner, {}, piece.angle);
         corner = ToFloat(WholePixels(pivot + corner));
     }
-    AddQuad(first, corners, piece.ownUvs, {piece.colour, piece.colour, piece.colour, piece.colour});
+    AddQuad(first, corners, piece.ownUvs, {colour, colour, colour, colour});
 }
 
 }  // namespace ParticleEngine

@@ -11,6 +11,7 @@ struct ImageDestructionEffectParticle : CommonParticle {
     vector3d push;   // the acceleration, pointing at the break point
     float spin = 0;  // the angular acceleration
     vector2d<int> cell;
+    Corners<vector2d<float>> ownUvs{};
 };
 
 // Its creator sets the break point, the depth, the cell size, the rate and a count that suffices, activates it, adds
@@ -38,7 +39,7 @@ public:
 private:
     using Piece = ImageDestructionEffectParticle;
 
-    void vertexProcImp(const Piece& piece, vector3d point, int first) override;
+    void vertexProcImp(const Piece& piece, vector3d point, Colour colour, int first) override;
     void initPolicy(Piece& piece) override;
     void updatePolicy(Piece& piece, float ms) override;
 

@@ -57,9 +57,9 @@ void pSunLine::updatePolicy(SunLineParticle& ray, float ms) {
 void pSunLine::updateOnScreenPolicy(SunLineParticle& ray, float) { ApplyLook(ray, kLook); }
 
 // A ray fades along its length.
-void pSunLine::vertexProcImp(const SunLineParticle& ray, vector3d point, int first) {
+void pSunLine::vertexProcImp(const SunLineParticle& ray, vector3d point, Colour colour, int first) {
     constexpr Colour kClear{255, 255, 255, 0};
-    AddParticleQuad(ray, point, first, {kClear, kClear, ray.colour, ray.colour});
+    AddParticleQuad(ray, point, first, {kClear, kClear, colour, colour});
 }
 
 }  // namespace ParticleEngine

@@ -16,7 +16,7 @@ public:
     void SetFastDisappear(bool fast) { fastDisappear_ = fast; }
 
 private:
-    void vertexProcImp(const SunLineParticle& ray, vector3d point, int first) override;
+    void vertexProcImp(const SunLineParticle& ray, vector3d point, Colour colour, int first) override;
     void initPolicy(SunLineParticle& ray) override;
     void updatePolicy(SunLineParticle& ray, float ms) override;
     void updateOnScreenPolicy(SunLineParticle& ray, float ms) override;

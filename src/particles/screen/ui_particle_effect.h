@@ -50,7 +50,7 @@ public:
     const vector2d<float>* getVertexs(int first) override {
         const vector3d offset = UiOffsetInView(offsetScreen_);
         const auto project = [offset](const P& particle) { return particle.MapPoint() + offset; };
-        const auto isSeen = [](const P&, vector2d<int>, std::int16_t) { return true; };
+        const auto isSeen = [](const P&, const Placement&) { return true; };
         return this->DrawParticles(first, project, isSeen, this->QuadWriter(first));
     }
 
