@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <map>
 
+#include "bake/audio/audio_steps.h"
 #include "bake/effects/effects_step.h"
 #include "bake/maps/maps_step.h"
 #include "bake/pack/pack_step.h"
@@ -33,6 +34,8 @@ std::vector<Step> AllSteps() {
         {"maps", PlanMaps, Code({"maps", "trace"})},
         {"ui", PlanUi, Code({"ui", "maps", "models", "trace"})},
         {"sprites", PlanSprites, Code({"sprites", "models", "trace"})},
+        {"sound", PlanSound, Code({"audio"})},
+        {"music", PlanMusic, Code({"audio"})},
         {"effects", PlanEffects, Code({"effects"})},
     };
 }
