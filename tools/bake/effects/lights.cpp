@@ -54,9 +54,9 @@ Brush Flake() {
 Brush Star() {
     return [](glm::vec2 p) {
         const float r = glm::length(p);
-        const float rays = Screen(Spike(OntoArm(p, 4), 0.9f, 0.1f),
-                                  0.8f * Spike(OntoArm(p, 4, glm::quarter_pi<float>()), 0.42f, 0.06f));
-        const float heart = Screen(FadeOut(0.08f, 0.24f, r), 0.16f * Bell(r, 0.36f));
+        const float rays = Screen(Spike(OntoArm(p, 4), 0.74f, 0.085f),
+                                  0.8f * Spike(OntoArm(p, 4, glm::quarter_pi<float>()), 0.36f, 0.05f));
+        const float heart = Screen(FadeOut(0.06f, 0.19f, r), 0.13f * Bell(r, 0.3f));
         return glm::vec4(kWhite, Screen(rays, heart) * FadeOut(0.8f, 0.98f, r));
     };
 }
@@ -65,9 +65,9 @@ Brush Star() {
 Brush SunRay() {
     return [](glm::vec2 p) {
         const float across = p.y / (0.85f - 0.15f * p.x);
-        const float streaks = 0.8f + 0.2f * glm::simplex(glm::vec2(across * 2.6f, 3.3f));
+        const float streaks = 0.7f + 0.3f * glm::simplex(glm::vec2(across * 2.6f, 3.3f));
         const float ends = FadeOut(0.3f, 0.98f, p.x) * FadeOut(0.5f, 0.99f, -p.x);
-        return glm::vec4(kWhite, 0.5f * Bell(across, 0.5f) * FadeOut(0.6f, 0.97f, glm::abs(across)) * streaks * ends);
+        return glm::vec4(kWhite, 0.95f * Bell(across, 0.5f) * FadeOut(0.6f, 0.97f, glm::abs(across)) * streaks * ends);
     };
 }
 
