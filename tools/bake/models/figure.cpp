@@ -6,6 +6,7 @@ namespace Bake {
 
 Figure Figure::Transformed(const Transform& transform) const {
     Figure moved = {Model().Add(model, transform), Apply(transform, weapon), Apply(transform, body)};
+    moved.shade = shade * glm::length(Vec3(transform[0]));
     for (Vec3 point : ruinPoints) moved.ruinPoints.push_back(Apply(transform, point));
     return moved;
 }
@@ -34,6 +35,8 @@ Figure Character::Pose(Action action, float beat) const {
     const auto [mount, saddle] = PoseBeast(*mount_, action, beat);
     figure = figure.Transformed(Scale(mount_->size) * saddle * Scale(1 / mount_->size));
     figure.model.Add(mount.model, Scale(mount_->size));
+    figure.body = mount.body * mount_->size;
+    figure.shade = mount.shade * mount_->size;
     return figure;
 }
 

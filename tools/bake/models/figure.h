@@ -20,6 +20,7 @@ struct Figure {
     Vec3 weapon = Vec3(0);         // Where its shots start.
     Vec3 body = Vec3(0);           // Where shots at it are aimed.
     std::vector<Vec3> ruinPoints;  // Where a damaged building burns.
+    Vec2 shade = Vec2(0);  // Half the length and width of the ground that a walker darkens, below its body point.
 
     Figure Transformed(const Transform& transform) const;
 };

@@ -26,24 +26,29 @@ Image ToImage(const SpriteFrame& frame) {
 }  // namespace
 
 Image ContactSheet(const std::vector<std::vector<SpriteFrame>>& rows) {
-    int left = 0, right = 0, above = 0, below = 0, columns = 0;
-    for (const auto& row : rows) {
-        columns = std::max(columns, static_cast<int>(row.size()));
-        for (const SpriteFrame& frame : row) {
-            left = std::max<int>(left, frame.centre.x);
-            right = std::max(right, frame.width - frame.centre.x);
-            above = std::max<int>(above, frame.centre.y);
-            below = std::max(below, frame.Rows() - frame.centre.y);
+    // How far the frames of each column reach to the left and right of their anchors.
+    std::vector<int> left(rows.front().size()), right(left.size());
+    int above = 0, below = 0, width = 0;
+    for (std::size_t column = 0; column < left.size(); ++column) {
+        for (const auto& row : rows) {
+            const SpriteFrame& frame = row[column];
+            left[column] = std::max(left[column], frame.centre.x + 1);
+            right[column] = std::max(right[column], frame.width - frame.centre.x + 1);
+            above = std::max(above, frame.centre.y + 1);
+            below = std::max(below, frame.Rows() - frame.centre.y + 1);
         }
+        width += left[column] + right[column];
     }
-    const int width = left + right, height = above + below;
-    Image sheet(columns * width, static_cast<int>(rows.size()) * height);
+
+    const int height = above + below;
+    Image sheet(width, static_cast<int>(rows.size()) * height);
     for (int row = 0; row < std::ssize(rows); ++row) {
-        DrawOver(sheet, Image(sheet.width, height, kGrounds[row % std::size(kGrounds)]), 0, row * height);
-        for (int column = 0; column < std::ssize(rows[row]); ++column) {
+        DrawOver(sheet, Image(width, height, kGrounds[row % std::size(kGrounds)]), 0, row * height);
+        int x = 0;
+        for (std::size_t column = 0; column < left.size(); ++column) {
             const SpriteFrame& frame = rows[row][column];
-            DrawOver(sheet, ToImage(frame), column * width + left - frame.centre.x,
-                     row * height + above - frame.centre.y);
+            DrawOver(sheet, ToImage(frame), x + left[column] - frame.centre.x, row * height + above - frame.centre.y);
+            x += left[column] + right[column];
         }
     }
     return sheet;

@@ -8,7 +8,7 @@
 
 namespace Bake {
 
-// A row of the sheet for each list, with the anchors lined up. The ground changes from row to row.
+// The rows are equally long, and have their anchors lined up. The ground changes from row to row.
 Image ContactSheet(const std::vector<std::vector<SpriteFrame>>& rows);
 
 }  // namespace Bake

@@ -12,6 +12,7 @@ namespace {
 constexpr int kZoom = 3;
 constexpr int kOutlineWidth = 2;
 constexpr Colour kInk = {0.07f, 0.05f, 0.08f};
+constexpr float kShadowOpacity = 0.6f;
 constexpr Colour kShadowColour = {0.04f, 0.05f, 0.11f};
 // Keeps a shadow in front of the ground it lies on, whose depth changes by 11 from one row to the next.
 constexpr float kShadowDepthBias = 30;
@@ -88,35 +89,65 @@ Layer Shrunk(const Layer& large) {
     return small;
 }
 
+// The game enlarges its picture with a smoothing filter; a little extra contrast between neighbours makes up for it.
+Layer Sharpened(const Layer& layer) {
+    constexpr float kAmount = 0.09f;
+    Layer sharp = layer;
+    for (int y = 0; y < layer.film.height; ++y) {
+        for (int x = 0; x < layer.film.width; ++x) {
+            for (glm::ivec2 step : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+                const Film::Pixel near = layer.At(glm::ivec2(x, y) - layer.anchor + step);
+                sharp.film.At(x, y).colour += (layer.film.At(x, y).colour - near.colour) * near.alpha * kAmount;
+            }
+        }
+    }
+    return sharp;
+}
+
 Layer RenderBody(const Figure& figure, const Scene& scene, float facing, const SpriteStyle& style) {
     Lighting lighting;
-    lighting.fill = {0.30f, 0.28f, 0.26f};
-    lighting.occlusionReach = 90;
+    lighting.sun *= 1.15f;
+    lighting.fill = Colour(style.fill);
+    lighting.occlusionReach = 110;
     const View view = View::Sprite(figure.model, facing, kPixelsPerUnit * kZoom)
                           .Widened(kOutlineWidth, kOutlineWidth, kOutlineWidth, kOutlineWidth);
-    return Shrunk(
-        {Outlined(Render(scene, view, lighting.ForFacing(facing), style.samples), style.outline), AnchorOf(view)});
+    const Film film = Render(scene, view, lighting.ForFacing(facing), style.samples);
+    return Sharpened(Shrunk({Outlined(film, style.outline), AnchorOf(view)}));
 }
 
 Layer RenderShadow(const Figure& figure, const Scene& scene, float facing, Shadow shadow) {
-    const bool contact = shadow == Shadow::Contact;
+    const bool isShort = shadow == Shadow::Short;
     Lighting lighting;
     lighting.occlusionReach = 70;
-    if (contact) {
+    if (isShort) {
         lighting.towardsSun = glm::normalize(lighting.towardsSun + 1.3f * kUp);
-        lighting.sunSize = 0.16f;
+        lighting.sunSize = 0.07f;
     }
     lighting = lighting.ForFacing(facing);
 
     // The picture is framed on the model flattened along the sun's rays, with room for the blur.
     Transform flatten(1);
     flatten[2] = glm::vec4(-Vec2(lighting.towardsSun) / lighting.towardsSun.z, 0, 0);
-    const int margin = contact ? 9 : 14;
+    constexpr int kMargin = 14;
     const View view =
-        View::Sprite(Model().Add(figure.model, flatten), facing).Widened(margin, margin / 2, margin, margin / 2);
-    Layer layer = {RenderGroundShadow(scene, view, lighting, contact ? 12 : 64), AnchorOf(view)};
+        View::Sprite(Model().Add(figure.model, flatten), facing).Widened(kMargin, kMargin / 2, kMargin, kMargin / 2);
+    Layer layer = {RenderGroundShadow(scene, view, lighting, 96), AnchorOf(view)};
     for (Film::Pixel& pixel : layer.film.pixels)
-        pixel = {kShadowColour, pixel.alpha * 0.6f, pixel.depth + kShadowDepthBias};
+        pixel = {kShadowColour, pixel.alpha * kShadowOpacity, pixel.depth + kShadowDepthBias};
+    return layer;
+}
+
+Layer PaintBlot(const Figure& figure, float facing) {
+    const Vec3 centre = {Vec2(figure.body), 0};
+    const View view = View::Sprite(Model().Add(Ellipsoid({figure.shade, 1}).At(centre), {}), facing);
+    Layer layer = {Film(view.Width(), view.Height()), AnchorOf(view)};
+    for (int y = 0; y < view.Height(); ++y) {
+        for (int x = 0; x < view.Width(); ++x) {
+            const Vec3 ground = view.GroundAt(Vec2(x, y));
+            const float inside = 1 - glm::smoothstep(0.45f, 1.05f, glm::length(Vec2(ground - centre) / figure.shade));
+            layer.film.At(x, y) = {kShadowColour, 0.8f * kShadowOpacity * inside, view.Project(ground).z + kShadowDepthBias};
+        }
+    }
     return layer;
 }
 
@@ -168,12 +199,14 @@ SpriteFrame Flatten(const std::vector<Layer>& layers) {
     return frame;
 }
 
-}  // namespace
-
 SpriteFrame RenderSprite(const Figure& figure, const Scene& scene, float facing, const SpriteStyle& style) {
     std::vector<Layer> layers;
     if (style.shadow != Shadow::Only) layers.push_back(RenderBody(figure, scene, facing, style));
-    if (style.shadow != Shadow::None) layers.push_back(RenderShadow(figure, scene, facing, style.shadow));
+    if (style.shadow == Shadow::Blot) {
+        layers.push_back(PaintBlot(figure, facing));
+    } else if (style.shadow != Shadow::None) {
+        layers.push_back(RenderShadow(figure, scene, facing, style.shadow));
+    }
     SpriteFrame frame = Flatten(layers);
 
     const View view = View::Sprite(Model(), facing);
@@ -185,6 +218,20 @@ SpriteFrame RenderSprite(const Figure& figure, const Scene& scene, float facing,
     frame.bodyPoint = locate(figure.body);
     std::ranges::transform(figure.ruinPoints, std::back_inserter(frame.ruinHelpers), locate);
     return frame;
+}
+
+}  // namespace
+
+std::vector<SpriteFrame> RenderSprites(const Figure& figure, std::span<const int> facings, const SpriteStyle& style) {
+    const Figure figures[] = {figure, figure.Transformed(Scale({1, -1, 1}))};
+    std::optional<Scene> scenes[2];
+    std::vector<SpriteFrame> frames;
+    for (int facing : facings) {
+        const bool mirrored = style.ambidextrous && glm::dot(Around(facing, 1), kScreenRight) > 0.1f;
+        if (!scenes[mirrored]) scenes[mirrored].emplace(figures[mirrored].model);
+        frames.push_back(RenderSprite(figures[mirrored], *scenes[mirrored], facing, style));
+    }
+    return frames;
 }
 
 }  // namespace Bake

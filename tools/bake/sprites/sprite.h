@@ -2,24 +2,28 @@
 #pragma once
 
 #include "bake/models/figure.h"
-#include "bake/trace/scene.h"
+
 #include "render/sprite/sprite_frame.h"
 
 namespace Bake {
 
 enum class Shadow {
     None,
-    Contact,  // A short one under the figure, in the same frame.
+    Blot,  // A soft oval under a walker: crowds stay readable, and the frames small.
+    Short,  // A traced one from a high sun, in the same frame.
     Only,     // The sun's long one, without the figure.
 };
 
 struct SpriteStyle {
     float outline;  // 0 to 1: how dark the line around the figure is.
     Shadow shadow;
+    float fill;  // Light from the viewer: small figures need it, but it flattens walls.
     int samples;  // For each ninth of a pixel.
+    // Changes hands when heading right, so that the weapon stands out against the ground and not against the body.
+    bool ambidextrous;
 };
 
-// `scene` holds the figure's model. It is passed in so that one scene serves all eight facings.
-SpriteFrame RenderSprite(const Figure& figure, const Scene& scene, float facing, const SpriteStyle& style);
+// A frame for each facing.
+std::vector<SpriteFrame> RenderSprites(const Figure& figure, std::span<const int> facings, const SpriteStyle& style);
 
 }  // namespace Bake

@@ -13,11 +13,11 @@ namespace {
 
 using ObjectGenerator::StringToEnumCBodyConversion;
 
-constexpr SpriteStyle kWalker = {.outline = 0.85f, .shadow = Shadow::Contact, .samples = 2};
-constexpr SpriteStyle kFlier = {.outline = 0.85f, .shadow = Shadow::None, .samples = 2};
+constexpr SpriteStyle kWalker = {.outline = 0.95f, .shadow = Shadow::Blot, .fill = 0.26f, .samples = 2, .ambidextrous = true};
+constexpr SpriteStyle kFlier = {.outline = 0.95f, .shadow = Shadow::None, .fill = 0.26f, .samples = 2};
 constexpr SpriteStyle kPlain = {.outline = 0, .shadow = Shadow::None, .samples = 2};
-constexpr SpriteStyle kBuilding = {.outline = 0.6f, .shadow = Shadow::None, .samples = 8};
-constexpr SpriteStyle kGroundedBuilding = {.outline = 0.6f, .shadow = Shadow::Contact, .samples = 8};
+constexpr SpriteStyle kBuilding = {.outline = 0.7f, .shadow = Shadow::None, .fill = 0.06f, .samples = 8};
+constexpr SpriteStyle kGroundedBuilding = {.outline = 0.7f, .shadow = Shadow::Short, .fill = 0.06f, .samples = 8};
 constexpr SpriteStyle kTowerShadow = {.shadow = Shadow::Only};
 
 // A fence spans three cells, straight or diagonally.
@@ -93,10 +93,12 @@ void BakeKind(const Content& content, const CatalogueEntry& entry, Output& outpu
         const Shot& shot = shots[column];
         const auto [figure, style] =
             IsCharacter(entry) ? CharacterFor(content, entry, shot[0]) : BuildingFor(entry, shot[0]);
-        const Scene scene(figure.model);
+        std::vector<int> facings;
+        for (const CatalogueFrame& frame : shot) facings.push_back(frame.fileAngle);
+        std::vector<SpriteFrame> frames = RenderSprites(figure, facings, style);
         for (std::size_t row = 0; row < shot.size(); ++row) {
-            sheet[row][column] = RenderSprite(figure, scene, shot[row].fileAngle, style);
-            output.Write(shot[row].path, WriteSpriteFrame(sheet[row][column]));
+            output.Write(shot[row].path, WriteSpriteFrame(frames[row]));
+            sheet[row][column] = std::move(frames[row]);
         }
     });
     if (output.WantsSheets()) {
@@ -105,13 +107,31 @@ void BakeKind(const Content& content, const CatalogueEntry& entry, Output& outpu
     }
 }
 
+// Everyone side by side, to check that no two look alike.
+void DrawRoster(const Content& content, Output& output) {
+    if (!output.WantsSheets()) return;
+    constexpr int kFacings[] = {0, 225, 315, 90};
+    constexpr float kLargestSmall = 500;
+    std::vector<std::vector<SpriteFrame>> small(std::size(kFacings)), large(std::size(kFacings));
+    for (const CatalogueEntry& entry : AnimationCatalogue()) {
+        if (!IsMonster(entry.kind) && entry.kind != EnumCBody::Defender) continue;
+        const auto [figure, style] = CharacterFor(content, entry, FramesOf(entry)[1]);
+        const std::vector<SpriteFrame> frames = RenderSprites(figure, kFacings, style);
+ const auto [low, high] = figure.model.Measure();
+        auto& sheet = glm::distance(low, high) < kLargestSmall ? small : large;
+        for (std::size_t row = 0; row < sheet.size(); ++row) sheet[row].push_back(frames[row]);
+    }
+    output.WriteSheet("sprites/roster-small.png", ContactSheet(small));
+    output.WriteSheet("sprites/roster-large.png", ContactSheet(large));
+}
+
 }  // namespace
 
 std::vector<Job> PlanSprites(const Content& content) {
     // The menus' effects move through this camera before any level has brought its own.
     std::vector<Job> jobs = {{.name = "camera", .run = [](Output& output) {
-                                  output.Write(kCameraFileName, WriteCameraFile(MapCameraFile()));
-                              }}};
+                                  output.Write(kCameraFileName, WriteCameraFile(MapCameraFile())); }},
+ {.name = "roster", .run = [=](Output& output) { DrawRoster(content, output); }}};
     for (const CatalogueEntry& entry : AnimationCatalogue()) {
         if (entry.clips.empty()) continue;
         Job& job =

@@ -157,21 +157,17 @@ Film Render(const Scene& scene, const View& view, const Lighting& lighting, int 
 
 Film RenderGroundShadow(const Scene& scene, const View& view, const Lighting& lighting, int samples) {
     constexpr float kSunShare = 0.6f;
-    const auto groundAt = [&](Vec2 pixel) {
-        const Ray ray = view.RayThrough(pixel);
-        return ray.origin - ray.direction * (ray.origin.z / ray.direction.z);
-    };
     return Develop(view, [&](int x, int y) -> Film::Pixel {
         if (view.RayThrough(Vec2(x, y)).direction.z >= 0) return {};
         float lost = 0;
         for (int i = 0; i < samples; ++i) {
             const Sample sample = SampleAt(0, 0, i, samples);
-            const Vec3 ground = groundAt(Vec2(x, y) + sample.pixel - 0.5f) + kUp * kLift;
+            const Vec3 ground = view.GroundAt(Vec2(x, y) + sample.pixel - 0.5f) + kUp * kLift;
             if (scene.IsBlocked({ground, Scatter(lighting.towardsSun, lighting.sunSize, sample.sun)}))
                 lost += kSunShare;
             if (scene.IsBlocked({ground, Diffuse(kUp, sample.sky), lighting.occlusionReach})) lost += 1 - kSunShare;
         }
-        return {.alpha = lost / samples, .depth = view.Project(groundAt(Vec2(x, y))).z};
+        return {.alpha = lost / samples, .depth = view.Project(view.GroundAt(Vec2(x, y))).z};
     });
 }
 

@@ -84,6 +84,11 @@ Ray View::RayThrough(Vec2 pixel) const {
     return {focus_ + aside + back_ * standOff_, -back_};
 }
 
+Vec3 View::GroundAt(Vec2 pixel) const {
+    const Ray ray = RayThrough(pixel);
+    return ray.origin - ray.direction * (ray.origin.z / ray.direction.z);
+}
+
 void View::LookFrom(Vec3 direction) {
     const Transform frame = Aim(Vec3(0), direction);
     right_ = frame[1];

@@ -38,6 +38,7 @@ public:
     int Height() const { return height_; }
     Vec3 Project(Vec3 point) const;  // {pixel x, pixel y, depth}
     Ray RayThrough(Vec2 pixel) const;
+    Vec3 GroundAt(Vec2 pixel) const;  // Where that ray meets the plane z = 0.
 
 private:
     View() = default;

@@ -99,13 +99,16 @@ Figure StormTower(int level) {
     const Colour slate = Rgb(kStormTower.stone), violet = Rgb(kStormTower.accent), bolt = Rgb(0xfff070);
     const Material metal = level == 3 ? Gold() : Metal(Rgb(0xf09050));
     const float top = 200 + 105.f * level, boulder = 50 + 9.f * level;
+    const Material well = {.glow = 1, .pattern = [=](Surface& surface) {
+        surface.colour = glm::mix(Rgb(0xffe0ff), violet * 0.6f, glm::smoothstep(-30.f, 75.f, glm::length(Vec2(surface.local))));
+    }};
     Model tower = Plinth(208, kSides, slate * 1.3f);
     tower.Add(FlatWall({176, 40}, {160, 140}, kSides, Masonry(slate)))
         .Add(FlatWall({176, 138}, {104, 196}, kSides, Shingles(violet)))
         .Add(FlatWall({108, 180}, {82, top}, kSides, Masonry(slate)))
         .Add(FlatWall({80, top - 40}, {122, top}, kSides, Mottled(slate)))
         .Add(Band(128, top, 22, kSides, metal))
-        .Add(Cylinder(86, 6).At(kUp * (top + 20)), Glowing(violet * 1.6f))
+        .Add(Cylinder(86, 6).At(kUp * (top + 20)), well)
         .Add(Door(60, 84, slate * 1.6f), OnWall(kFront, 166, 40));
     for (int i = 0; i < 2 * level - 1; ++i) tower.Add(Ring(112 - 3.f * i, 11).At(kUp * (top - 66 - 40.f * i)), metal);
     // Its ammunition lies ready at the foot.

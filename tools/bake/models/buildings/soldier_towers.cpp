@@ -39,7 +39,7 @@ Model Gallery(float half, Colour shields) {
 
 Figure ArcherTower(int level) {
     const Colour stone = Rgb(kArcherTower.stone), blue = Rgb(kArcherTower.accent);
-    const float deck = 215 + 75.f * level, half = 104 + 6.f * level, eaves = deck + 200;
+    const float deck = 215 + 75.f * level, half = 104 + 6.f * level, eaves = deck + 235;
     Model tower = Plinth(level == 1 ? 122 : 124, 4, stone);
     if (level == 1) {
         tower.Add(Trestle(36, deck));
@@ -59,19 +59,19 @@ Figure ArcherTower(int level) {
     tower.Add(Gallery(half, blue), Move(kUp * deck));
     for (int i = 0; i < std::min(level, 2); ++i) {
         const float facing = level == 1 ? -70 : -90.f * i;
-        tower.Add(Bowman(), OnWall(facing, level == 1 ? 22 : 62, deck + 6) * Scale(1.1f));
+        tower.Add(Bowman(), OnWall(facing, level == 1 ? 22 : 70, deck + 12) * Scale(1.1f));
     }
 
     if (level == 1) {
         tower.Add(Pennant(230, 120, blue), Move({-half + 8, half - 8, deck}) * Turn(225));
     } else {
         tower.AddAround(4, Block({20, 20, eaves - deck}).At({half - 14, half - 14, deck}), Timber())
-            .Add(Spire(half + 8, level == 2 ? 150 : 205, 4, blue), Move(kUp * eaves));
+            .Add(Spire(half + 8, level == 2 ? 135 : 180, 4, blue), Move(kUp * eaves));
     }
     if (level == 3) {
         tower.Add(Band(half + 12, eaves - 8, 16, 4, Gold()))
             .AddAround(4, Cone(13, 58, 6).At({half + 2, half + 2, eaves}), Gold())
-            .Add(Pennant(110, 110, Rgb(0xffd040)), Move(kUp * (eaves + 200)) * Turn(225));
+            .Add(Pennant(110, 110, Rgb(0xffd040)), Move(kUp * (eaves + 175)) * Turn(225));
     }
     return FinishTower(tower, kUp * (deck + 100), 105, deck);
 }
@@ -96,7 +96,7 @@ Model Ballista(int bows, const Material& stave, Colour paint) {
     return Model()
         .Add(Cylinder(74, 22), Iron())
         .Add(Taper(48, 30, 90, 4), Timber())
-        .Add(engine, Move(kUp * 104.f) * Pitch(-12));
+        .Add(engine, Move(kUp * 104.f) * Pitch(-14));
 }
 
 Figure CrossbowTower(int level) {
@@ -116,15 +116,15 @@ Figure CrossbowTower(int level) {
     if (level == 3) {
         Model turret = RoundWall({48, 0}, {42, deck + 40}, stone * 1.1f);
         turret.Add(Band(52, deck + 16, 24, 16, Gold())).Add(Spire(58, 115, 16, red), Move(kUp * (deck + 46)));
-        // The nearest corner is left bare, or its turret would hide the ballista.
-        for (float corner : {45.f, 135.f, 225.f}) tower.Add(turret, Move(Around(corner, 192)));
+        // Only on the flanks: a turret in front or behind would muddle the ballista's outline.
+        for (float corner : {45.f, 225.f}) tower.Add(turret, Move(Around(corner, 192)));
         tower.Add(Band(150, 200, 20, 4, Gold()));
     }
     const Material staves[] = {Glossy(Rgb(0xd89848)), Steel(), Gold()};
     const float size = 0.8f + 0.1f * level;
     tower
         .Add(Ballista(level == 1 ? 1 : 2, staves[level - 1], red),
-             Move(kUp * (deck + 14.f * level)) * Turn(-90) * Scale(size))
+             Move(kUp * (deck + 14.f * level)) * Turn(160) * Scale(size))
         .Add(Cylinder(88, 14.f * level).At(kUp * deck), Mottled(stone));
     return FinishTower(tower, kUp * (deck + 140 * size), 160, deck);
 }

@@ -128,6 +128,7 @@ PosedBeast PoseBeast(const Look& look, Action action, float beat) {
 
     Figure figure = {.weapon = Apply(beast.head, {70, 0, -10}), .body = Apply(beast.trunk, kChest * 0.6f)};
     const float bulk = look.bulk;
+    figure.shade = {140, 72 * bulk};
     figure.model.Add(Model().Add(Limb(Vec3(0), kChest, 38 * bulk * look.belly, 52 * bulk), Hide(look)), beast.trunk);
     for (float side : {-1.f, 1.f}) {
         // A gallop: the fore pair and the hind pair are half a cycle apart, and one side leads a little.
@@ -147,7 +148,7 @@ PosedBeast PoseBeast(const Look& look, Action action, float beat) {
     look.face->name.OneOf(kFaces).add(figure.model, beast, *look.face);
     for (const Item& item : look.gear) item.name.OneOf(kGear).add(figure.model, beast, item);
 
-    const Transform fall = Move({0, (leg + 10) * fallen, 44 * bulk * fallen}) * Roll(88 * fallen);
+    const Transform fall = Move({0, -(leg + 10) * fallen, 44 * bulk * fallen}) * Roll(-88 * fallen);
     return {figure.Transformed(fall), fall * beast.trunk * Move({42, 0, 46 * bulk})};
 }
 

@@ -5,7 +5,7 @@
 namespace Bake {
 namespace {
 
-constexpr float kLegLength = 68, kArmLength = 78, kAnkleHeight = 13;
+constexpr float kLegLength = 76, kArmLength = 78, kAnkleHeight = 13;
 constexpr Vec3 kSides[] = {{1, -1, 1}, {1, 1, 1}};
 
 // {radius, height} from the seat to the neck.
@@ -58,7 +58,7 @@ void AddBody(Model& model, const Biped& biped) {
     const Material skin = {.colour = biped.look.skin, .gloss = 0.15f};
     const float girth = biped.girth, legGirth = biped.look.bulk;
     model.Add(
-        Model().Add(biped.TorsoShell(-20, 96, 0), skin).AddPair(Ellipsoid({15, 23, 18}, 10).At({28, 20, 62}), skin),
+        Model().Add(biped.TorsoShell(-20, 96, 0), skin).AddPair(Ellipsoid({15, 19, 17}, 10).At({27, 18, 60}), skin),
         biped.torso);
     for (const auto& [shoulder, elbow, hand] : biped.arms) {
         model.Add(Limb(shoulder, elbow, 20 * girth, 14 * girth), skin)
@@ -96,7 +96,9 @@ Mesh Biped::TorsoShell(float bottom, float top, float padding) const {
 Figure PoseBiped(const Look& look, Action action, float beat, bool riding) {
     const Weapon& weapon = look.weapon->name.OneOf(Weapons());
     const bool twoBlades = look.offhand && look.offhand->name.Text() == look.weapon->name.Text();
-    const BipedPose pose = BipedPoseAt(twoBlades ? Style::Twin : weapon.style, action, beat, look.hurry);
+    const Style style = twoBlades ? Style::Twin : weapon.style;
+    // A rider goes down with his mount, still in the saddle.
+    const BipedPose pose = riding && action == Action::Die ? BipedPoseAt(style, Action::Attack, 0, 0) : BipedPoseAt(style, action, beat, look.hurry);
     Biped biped = BuildSkeleton(look, pose, action, beat, riding);
 
     const Held held = weapon.build(*look.weapon, pose.charge, biped.phase);
@@ -121,6 +123,7 @@ Figure PoseBiped(const Look& look, Action action, float beat, bool riding) {
 
     // The feet shoot forward as it falls, so that the corpse lies where the monster stood.
     const float fallen = pose.topple / 90;
+    figure.shade = Vec2(78 * look.bulk + 60 * fallen, 78 * look.bulk);
     return figure.Transformed(Move({105 * fallen, 0, 32 * look.bulk * Sin(pose.topple)}) * Turn(20 * fallen * fallen) *
                               Pitch(-pose.topple));
 }

@@ -21,7 +21,7 @@ Model Belt(const Biped& biped, const Item& item) {
 
 Model Kilt(const Biped& biped, const Item& item) {
     const float waist = 41 * biped.look.belly;
-    const Mesh skirt = Lathe({{waist + 3, 12}, {waist + 11, -10}, {waist + 15, -30}}, 14).Warped([](Vec3 point) {
+    const Mesh skirt = Lathe({{waist + 3, 12}, {waist + 9, -6}, {waist + 12, -22}}, 14).Warped([](Vec3 point) {
         const float tatter = point.z < -20 ? 7 * std::sin(7 * std::atan2(point.y, point.x)) : 0;
         return Vec3(point.x * 0.88f, point.y, point.z + tatter);
     });
@@ -112,6 +112,12 @@ void Tunic(Model& model, const Biped& biped, const Item& item) {
         model.Add(Limb(arm.root, arm.joint, 22 * biped.girth, 17 * biped.girth), Matte(item.trim));
 }
 
+void Trousers(Model& model, const Biped& biped, const Item& item) {
+    const float girth = biped.look.bulk;
+    model.Add(Model().Add(biped.TorsoShell(-21, 10, 3), Matte(item.colour)), biped.torso);
+    for (const auto& leg : biped.legs) model.Add(Limb(leg.root, leg.joint, 22 * girth, 18 * girth), Matte(item.colour));
+}
+
 void Robe(Model& model, const Biped& biped, const Item& item) {
     Tunic(model, biped, {item.name, item.colour, item.colour});
     for (const auto& arm : biped.arms) {
@@ -121,6 +127,7 @@ void Robe(Model& model, const Biped& biped, const Item& item) {
                       .Transformed(Aim(arm.joint, cuff)),
                   Matte(item.trim));
     }
+    Trousers(model, biped, item);
     // The hem hangs from the hips whatever the torso does, and is kicked about by the feet.
     const Vec3 hips = biped.torso[3];
     const float drop = hips.z - 16, waist = 43 * biped.look.bulk * biped.look.belly;
@@ -136,12 +143,6 @@ void Robe(Model& model, const Biped& biped, const Item& item) {
                                 if (at.z < 16 - drop || (at.x > 0 && std::abs(at.y) < 9)) surface.colour = trim;
                             }};
     model.Add(Model().Add(skirt, cloth), Move(hips));
-}
-
-void Trousers(Model& model, const Biped& biped, const Item& item) {
-    const float girth = biped.look.bulk;
-    model.Add(Model().Add(biped.TorsoShell(-21, 10, 3), Matte(item.colour)), biped.torso);
-    for (const auto& leg : biped.legs) model.Add(Limb(leg.root, leg.joint, 22 * girth, 18 * girth), Matte(item.colour));
 }
 
 void Boots(Model& model, const Biped& biped, const Item& item) {

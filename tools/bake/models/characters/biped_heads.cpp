@@ -195,7 +195,7 @@ Model Headdress(const Biped&, const Item& item) {
 
 Model Goggles(const Biped&, const Item& item) {
     return Model()
-        .Add(Cap(42, 12), Matte(item.colour))
+        .Add(Cap(41, 20), Matte(item.colour))
         .AddPair(Rod({26, 15, 10}, {43, 19, 11}, 15, 10), Gold())
         .AddPair(Ellipsoid({5, 11, 11}, 8).At({43, 19, 11}), Glowing(item.trim));
 }

@@ -37,9 +37,9 @@ void SnubFace(Model& model, const Dragon& dragon, const Item& item) { model.Add(
 // `colour` is the membrane by the bones, `trim` by the trailing edge.
 void Wings(Model& model, const Dragon& dragon, const Item& item) {
     // The hand follows the arm late, which is what makes a wing beat look supple.
-    const Transform arm = Roll(12 + 36 * Cos(dragon.turn));
+    const Transform arm = Roll(8 + 44 * Cos(dragon.turn));
     const Vec3 wrist = Apply(arm, {48, 118, 0});
-    const Transform hand = Move(wrist) * Roll(-2 + 46 * Cos(dragon.turn - 45));
+    const Transform hand = Move(wrist) * Pitch(-10 * Sin(dragon.turn)) * Roll(-2 + 54 * Cos(dragon.turn - 30));
     const Vec3 tips[] = {
         Apply(hand, {-14, 178, 0}), Apply(hand, {-104, 128, -6}), Apply(hand, {-148, 44, -8}), {-112, -12, -10}};
 
@@ -62,7 +62,7 @@ void Wings(Model& model, const Dragon& dragon, const Item& item) {
     }
     wing.Add(Mesh{{Vec3(0), wrist, tips[3]}, {{0, 1, 2}}}, membrane);
     const Model placed =
-        Model().Add(wing, Move({26, 30 * dragon.look.bulk, 26 * dragon.look.bulk}) * Scale(dragon.look.wings));
+        Model().Add(wing, Move({26, 30 * dragon.look.bulk, 26 * dragon.look.bulk}) * Scale(1.12f * dragon.look.wings));
     model.Add(placed, dragon.trunk).Add(placed, dragon.trunk * Scale({1, -1, 1}));
 }
 

@@ -8,13 +8,16 @@ namespace {
 // Blades are turned a little, so that no facing shows them exactly edge on.
 constexpr float kBladeTurn = -22;
 
+// Bright even in shadow, as the blade is what tells one monster from another.
+Material Honed(const Item& item) { return {.colour = item.colour, .gloss = 1, .metal = 0.6f, .glow = 0.45f}; }
+
 Model Haft(float bottom, float top, Colour colour, float radius = 7) {
     return Model().Add(Rod(kUp * bottom, kUp * top, radius), Wood(colour));
 }
 
 Held Bladed(const Item& item, const std::vector<Vec2>& outline, float guard) {
     Model model = Haft(-24, 20, Leather().colour);
-    model.Add(Blade(outline, 15).Turned(kBladeTurn), {.colour = item.colour, .gloss = 1, .metal = 0.6f, .glow = 0.25f})
+    model.Add(Blade(outline, 15).Turned(kBladeTurn), Honed(item))
         .Add(Box({guard, 15, 11}, 3).Turned(kBladeTurn).At({0, 0, 21}), Metal(item.trim))
         .Add(Ball(10, 8).At({0, 0, -26}), Metal(item.trim));
     return {model, kUp * 100.f};
@@ -36,7 +39,7 @@ Held Axe(const Item& item, float, float) {
     Model model = Haft(-34, 136, item.trim);
     model
         .Add(AxeBit().Turned(kBladeTurn).At({0, 0, 100}),
-             {.colour = item.colour, .gloss = 1, .metal = 0.6f, .glow = 0.2f})
+             Honed(item))
         .Add(Box({26, 20, 30}, 4).Turned(kBladeTurn).At({-4, 0, 100}), Iron());
     return {model, kUp * 100.f};
 }
@@ -44,7 +47,7 @@ Held Axe(const Item& item, float, float) {
 Held GreatAxe(const Item& item, float, float) {
     Model model = Haft(-52, 170, item.trim, 7.5f);
     model
-        .AddAround(2, AxeBit().At({0, 0, 134}), {.colour = item.colour, .gloss = 1, .metal = 0.6f, .glow = 0.2f},
+        .AddAround(2, AxeBit().At({0, 0, 134}), Honed(item),
                    kBladeTurn)
         .Add(Ball(16, 8).At({0, 0, 134}), Gold())
         .Add(Cone(10, 36, 6).At({0, 0, 166}), Iron());
@@ -76,13 +79,13 @@ Held Spear(const Item& item, float, float) {
     Model model = Haft(-90, 190, Timber().colour, 6.5f);
     model
         .AddAround(2, Blade({{0, 180}, {20, 208}, {0, 276}, {-20, 208}}, 16),
-                   {.colour = item.colour, .gloss = 1, .metal = 0.6f, .glow = 0.25f})
+                   Honed(item))
         .Add(Lathe({{0, 146}, {19, 148}, {8, 186}}, 8), Matte(item.trim));
     return {model, kUp * 250.f};
 }
 
 Held Bow(const Item& item, float charge, float) {
-    const float bend = 30 + 16 * charge, half = 96 - 8 * charge;
+    const float bend = 30 + 16 * charge, half = 104 - 8 * charge;
     const Vec3 nock = {-bend - 56 * charge, 0, 0};
     Model limb = Model()
                      .Add(Tube({{{4, 0, 0}, 9},
@@ -90,7 +93,7 @@ Held Bow(const Item& item, float charge, float) {
                                 {{-bend, 0, half * 0.88f}, 6},
                                 {{8 - bend, 0, half * 1.12f}, 4}},
                                6),
-                          Glossy(item.colour))
+                          Glowing(item.colour, 0.3f))
                      .Add(Rod({-bend, 0, half * 0.88f}, nock, 2.2f, 4), Glowing(item.trim, 0.6f));
     Model model = Model().Add(limb).Add(limb, Scale({1, 1, -1}));
     if (charge > 0) model.Add(Arrow(nock, nock + Vec3(150, 0, 0), 4));
