@@ -13,7 +13,8 @@ namespace {
 
 using ObjectGenerator::StringToEnumCBodyConversion;
 
-constexpr SpriteStyle kWalker = {.outline = 0.95f, .shadow = Shadow::Blot, .fill = 0.26f, .samples = 2, .ambidextrous = true};
+constexpr SpriteStyle kWalker = {
+    .outline = 0.95f, .shadow = Shadow::Blot, .fill = 0.26f, .samples = 2, .ambidextrous = true};
 constexpr SpriteStyle kFlier = {.outline = 0.95f, .shadow = Shadow::None, .fill = 0.26f, .samples = 2};
 constexpr SpriteStyle kPlain = {.outline = 0, .shadow = Shadow::None, .samples = 2};
 constexpr SpriteStyle kBuilding = {.outline = 0.7f, .shadow = Shadow::None, .fill = 0.06f, .samples = 8};
@@ -117,7 +118,7 @@ void DrawRoster(const Content& content, Output& output) {
         if (!IsMonster(entry.kind) && entry.kind != EnumCBody::Defender) continue;
         const auto [figure, style] = CharacterFor(content, entry, FramesOf(entry)[1]);
         const std::vector<SpriteFrame> frames = RenderSprites(figure, kFacings, style);
- const auto [low, high] = figure.model.Measure();
+        const auto [low, high] = figure.model.Measure();
         auto& sheet = glm::distance(low, high) < kLargestSmall ? small : large;
         for (std::size_t row = 0; row < sheet.size(); ++row) sheet[row].push_back(frames[row]);
     }
@@ -129,9 +130,10 @@ void DrawRoster(const Content& content, Output& output) {
 
 std::vector<Job> PlanSprites(const Content& content) {
     // The menus' effects move through this camera before any level has brought its own.
-    std::vector<Job> jobs = {{.name = "camera", .run = [](Output& output) {
-                                  output.Write(kCameraFileName, WriteCameraFile(MapCameraFile())); }},
- {.name = "roster", .run = [=](Output& output) { DrawRoster(content, output); }}};
+    std::vector<Job> jobs = {
+        {.name = "camera",
+         .run = [](Output& output) { output.Write(kCameraFileName, WriteCameraFile(MapCameraFile())); }},
+        {.name = "roster", .run = [=](Output& output) { DrawRoster(content, output); }}};
     for (const CatalogueEntry& entry : AnimationCatalogue()) {
         if (entry.clips.empty()) continue;
         Job& job =

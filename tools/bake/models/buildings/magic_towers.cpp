@@ -100,8 +100,10 @@ Figure StormTower(int level) {
     const Material metal = level == 3 ? Gold() : Metal(Rgb(0xf09050));
     const float top = 200 + 105.f * level, boulder = 50 + 9.f * level;
     const Material well = {.glow = 1, .pattern = [=](Surface& surface) {
-        surface.colour = glm::mix(Rgb(0xffe0ff), violet * 0.6f, glm::smoothstep(-30.f, 75.f, glm::length(Vec2(surface.local))));
-    }};
+                               surface.colour =
+                                   glm::mix(Rgb(0xffe0ff), violet * 0.6f,
+                                            glm::smoothstep(-30.f, 75.f, glm::length(Vec2(surface.local))));
+                           }};
     Model tower = Plinth(208, kSides, slate * 1.3f);
     tower.Add(FlatWall({176, 40}, {160, 140}, kSides, Masonry(slate)))
         .Add(FlatWall({176, 138}, {104, 196}, kSides, Shingles(violet)))

@@ -56,7 +56,10 @@ Figure TowerRuin(EnumCBody kind, int stage) {
     const float height = standing ? 270 : 70;
     Dice dice(Index(kind));
     Model ruin = BrokenWall(style, height, dice).Add(Rubble(style, standing ? 26 : 38, dice));
-    ruin.Add(Lathe({{style.radius + 46, -4}, {style.radius + 10, 16}, {style.radius * 0.6f, 36}, {0, 44}}, 40).Roughened(16, 30).Scaled({1, 1, 0.8f}), Mottled(Rgb(0x70604e), 18, 0.45f));
+    ruin.Add(Lathe({{style.radius + 46, -4}, {style.radius + 10, 16}, {style.radius * 0.6f, 36}, {0, 44}}, 40)
+                 .Roughened(16, 30)
+                 .Scaled({1, 1, 0.8f}),
+             Mottled(Rgb(0x70604e), 18, 0.45f));
     for (float angle : {20.f, 150.f, 255.f}) {
         ruin.Add(Beam(Around(angle + 150, 50, 36), Around(angle, style.radius + 20, height * dice.Between(0.5f, 0.9f)),
                       22, 22),

@@ -98,7 +98,8 @@ Figure PoseBiped(const Look& look, Action action, float beat, bool riding) {
     const bool twoBlades = look.offhand && look.offhand->name.Text() == look.weapon->name.Text();
     const Style style = twoBlades ? Style::Twin : weapon.style;
     // A rider goes down with his mount, still in the saddle.
-    const BipedPose pose = riding && action == Action::Die ? BipedPoseAt(style, Action::Attack, 0, 0) : BipedPoseAt(style, action, beat, look.hurry);
+    const BipedPose pose = riding && action == Action::Die ? BipedPoseAt(style, Action::Attack, 0, 0)
+                                                           : BipedPoseAt(style, action, beat, look.hurry);
     Biped biped = BuildSkeleton(look, pose, action, beat, riding);
 
     const Held held = weapon.build(*look.weapon, pose.charge, biped.phase);

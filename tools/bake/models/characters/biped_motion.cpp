@@ -49,7 +49,7 @@ constexpr ArmPose kPulledBack = {{-0.2f, 0.55f, -0.5f}, 20, 30};
 constexpr Vec3 kCoil = {-0.18f, 0, 0}, kLunge = {0.3f, 0, -0.2f};
 
 Moves Swing() {
-    return {{.right = {{0.45f, 0.6f, -0.3f}, 10, 22}, .left = kGuard},
+    return {{.right = {{0.7f, 0.45f, -0.35f}, 30, 20}, .left = kGuard},
             {{2, {.hips = kCoil, .lean = -8, .twist = -25, .right = kRaised, .left = kGuard}},
              {3, {.hips = kCoil, .lean = -16, .twist = -35, .right = {{-0.35f, 0.3f, 0.85f}, -80, 10}, .left = kGuard}},
              {4, {.lean = 8, .right = kOverhead, .left = kGuard}},
@@ -77,7 +77,7 @@ Moves Twin() {
 
 Moves Smash() {
     constexpr Vec3 kCrouch = {0.3f, 0, -0.32f};
-    return {{.right = {{0.4f, 0.6f, -0.35f}, 2, 20}},
+    return {{.right = {{0.7f, 0.45f, -0.35f}, 20, 16}},
             {{2, {.hips = kCoil, .lean = -10, .right = {{0.35f, -0.2f, 0.85f}, -40, 5}, .support = 1}},
              {3, {.hips = kCoil, .lean = -22, .nod = 10, .right = {{-0.1f, -0.35f, 1.1f}, -80, 0}, .support = 1}},
              {4, {.hips = {0.1f, 0, 0.1f}, .lean = 6, .right = {{0.7f, -0.45f, 0.7f}, 20, 0}, .support = 1}},
@@ -109,7 +109,7 @@ Moves Thrust() {
 
 Moves Bow() {
     constexpr ArmPose kAimed = {{0.95f, -0.1f, 0.15f}, -8, 12};
-    return {{.right = {{0.8f, 0.5f, -0.2f}, 8, 18}},
+    return {{.right = {{0.95f, 0.35f, -0.2f}, 12, 16}},
             {{1, {.twist = 15, .right = {{0.8f, 0.1f, -0.2f}, 10, 14}, .left = {{-0.2f, 0.1f, 0.6f}}}},
              {2, {.twist = 35, .right = kAimed, .support = 1, .charge = 0.25f}},
              {4, {.hips = kCoil, .lean = -10, .twist = 55, .right = kAimed, .support = 1, .charge = 1}},
@@ -119,7 +119,7 @@ Moves Bow() {
 
 Moves Crossbow() {
     constexpr ArmPose kAimed = {{0.7f, -0.4f, 0.05f}, 86, 0};
-    return {{.right = {{0.65f, 0.05f, -0.55f}, 28, 10}, .support = 1, .charge = 1},
+    return {{.right = {{0.65f, 0.05f, -0.55f}, 40, 10}, .support = 1, .charge = 1},
             {{2, {.twist = 10, .right = kAimed, .support = 1, .charge = 1}},
              {4, {.hips = {0, 0, -0.18f}, .lean = 10, .twist = 10, .right = kAimed, .support = 1, .charge = 1}},
              {5, {.hips = kCoil, .lean = -16, .right = {{0.45f, -0.4f, 0.2f}, 62, 0}, .support = 1}},
@@ -130,7 +130,7 @@ Moves Crossbow() {
 Moves Cast() {
     constexpr ArmPose kHigh = {{0.3f, 0.45f, 0.75f}, -14, 6}, kConjuring = {{0.3f, 0.75f, 0.55f}};
     constexpr ArmPose kPointing = {{0.95f, 0.05f, 0.05f}, 52, 0};
-    return {{.right = {{0.5f, 0.75f, -0.15f}, 4, 9}},
+    return {{.right = {{0.78f, 0.5f, -0.2f}, 10, 8}},
             {{2, {.lean = -8, .nod = -10, .right = kHigh, .left = kConjuring, .charge = 0.5f}},
              {3, {.hips = kCoil, .lean = -16, .nod = -14, .right = kHigh, .left = kConjuring, .charge = 0.85f}},
              {4, {.lean = 8, .twist = 12, .right = {{0.8f, 0.2f, 0.45f}, 24, 2}, .left = kConjuring, .charge = 1}},

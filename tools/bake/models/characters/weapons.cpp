@@ -37,18 +37,14 @@ Mesh AxeBit() { return Blade({{0, -15}, {30, -20}, {44, -46}, {66, -18}, {68, 16
 
 Held Axe(const Item& item, float, float) {
     Model model = Haft(-34, 136, item.trim);
-    model
-        .Add(AxeBit().Turned(kBladeTurn).At({0, 0, 100}),
-             Honed(item))
+    model.Add(AxeBit().Turned(kBladeTurn).At({0, 0, 100}), Honed(item))
         .Add(Box({26, 20, 30}, 4).Turned(kBladeTurn).At({-4, 0, 100}), Iron());
     return {model, kUp * 100.f};
 }
 
 Held GreatAxe(const Item& item, float, float) {
     Model model = Haft(-52, 170, item.trim, 7.5f);
-    model
-        .AddAround(2, AxeBit().At({0, 0, 134}), Honed(item),
-                   kBladeTurn)
+    model.AddAround(2, AxeBit().At({0, 0, 134}), Honed(item), kBladeTurn)
         .Add(Ball(16, 8).At({0, 0, 134}), Gold())
         .Add(Cone(10, 36, 6).At({0, 0, 166}), Iron());
     return {model, kUp * 134.f};
@@ -77,9 +73,7 @@ Held Torch(const Item& item, float, float phase) {
 
 Held Spear(const Item& item, float, float) {
     Model model = Haft(-90, 190, Timber().colour, 6.5f);
-    model
-        .AddAround(2, Blade({{0, 180}, {20, 208}, {0, 276}, {-20, 208}}, 16),
-                   Honed(item))
+    model.AddAround(2, Blade({{0, 180}, {20, 208}, {0, 276}, {-20, 208}}, 16), Honed(item))
         .Add(Lathe({{0, 146}, {19, 148}, {8, 186}}, 8), Matte(item.trim));
     return {model, kUp * 250.f};
 }
@@ -124,7 +118,7 @@ Held StormStaff(const Item& item, float charge, float phase) {
     Model model = Haft(-100, 124, Leather().colour, 6.5f);
     model
         .AddAround(2, Tube({{{0, 0, 118}, 8}, {{30, 0, 138}, 8}, {{36, 0, 170}, 6}, {{20, 0, 204}, 1}}, 6),
-                   Metal(item.trim), 55)
+                   Metal(item.trim), 20)
         .Add(Ball(19 + 12 * charge).At(kStaffHead), Glowing(item.colour, 1.2f + charge));
     for (int i = 0; i < static_cast<int>(5 * charge); ++i) {
         const Vec3 out = Around(140.f * i + 900 * phase, 62, 24.f * i - 30);
