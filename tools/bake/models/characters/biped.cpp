@@ -58,7 +58,7 @@ void AddBody(Model& model, const Biped& biped) {
     const Material skin = {.colour = biped.look.skin, .gloss = 0.15f};
     const float girth = biped.girth, legGirth = biped.look.bulk;
     model.Add(
-        Model().Add(biped.TorsoShell(-20, 96, 0), skin).AddPair(Ellipsoid({15, 19, 17}, 10).At({27, 18, 60}), skin),
+        Model().Add(biped.TorsoShell(-20, 96, 0), skin).AddPair(Ellipsoid({14, 19, 17}, 10).Turned(14).At({25, 17, 60}), skin),
         biped.torso);
     for (const auto& [shoulder, elbow, hand] : biped.arms) {
         model.Add(Limb(shoulder, elbow, 20 * girth, 14 * girth), skin)

@@ -119,7 +119,7 @@ Held StormStaff(const Item& item, float charge, float phase) {
     model
         .AddAround(2, Tube({{{0, 0, 118}, 8}, {{30, 0, 138}, 8}, {{36, 0, 170}, 6}, {{20, 0, 204}, 1}}, 6),
                    Metal(item.trim), 20)
-        .Add(Ball(19 + 12 * charge).At(kStaffHead), Glowing(item.colour, 1.2f + charge));
+        .Add(Ball(22 + 10 * charge).At(kStaffHead), Glowing(item.colour, 1.2f + charge));
     for (int i = 0; i < static_cast<int>(5 * charge); ++i) {
         const Vec3 out = Around(140.f * i + 900 * phase, 62, 24.f * i - 30);
         model.Add(Spark(kStaffHead, kStaffHead + out, 3.5f, item.colour, i));
