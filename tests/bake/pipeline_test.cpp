@@ -18,6 +18,7 @@ using testing::ThrowsMessage;
 class Baker : public testing::Test {
 protected:
     Baker() {
+        content_.Write("system_files.txt", "");
         content_.Write("pack/a.txt", "first");
         content_.Write("pack/deep/b.txt", "second");
     }

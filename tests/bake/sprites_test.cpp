@@ -40,18 +40,20 @@ Vec3 Unproject(const SpriteFrame& frame, FramePoint point) {
 }
 
 TEST(Sprites, EveryFrameHasDepthsAndTightSpansWithKeyedGaps) {
-    ForEachFrame([](EnumCBody) { return true; }, [](const CatalogueFrame&, const SpriteFrame& frame) {
-        ASSERT_FALSE(frame.texels.empty());
-        ASSERT_EQ(frame.depths.size(), frame.texels.size());
-        EXPECT_LE(std::max(frame.width, frame.Rows()), 256);
-        for (std::size_t i = 0; i < frame.texels.size(); ++i) ASSERT_EQ(frame.texels[i] == kKeyColour, frame.alphas[i] == 0);
-        std::size_t first = 0;
-        for (int row = 0; row < frame.Rows(); ++row) {
-            const int length = frame.rowEnds[row] - frame.rowStarts[row];
-            ASSERT_TRUE(length == 0 || (frame.alphas[first] > 0 && frame.alphas[first + length - 1] > 0));
-            first += length;
-        }
-    });
+    ForEachFrame([](EnumCBody) { return true; },
+                 [](const CatalogueFrame&, const SpriteFrame& frame) {
+                     ASSERT_FALSE(frame.texels.empty());
+                     ASSERT_EQ(frame.depths.size(), frame.texels.size());
+                     EXPECT_LE(std::max(frame.width, frame.Rows()), 256);
+                     for (std::size_t i = 0; i < frame.texels.size(); ++i)
+                         ASSERT_EQ(frame.texels[i] == kKeyColour, frame.alphas[i] == 0);
+                     std::size_t first = 0;
+                     for (int row = 0; row < frame.Rows(); ++row) {
+                         const int length = frame.rowEnds[row] - frame.rowStarts[row];
+                         ASSERT_TRUE(length == 0 || (frame.alphas[first] > 0 && frame.alphas[first + length - 1] > 0));
+                         first += length;
+                     }
+                 });
 }
 
 TEST(Sprites, AMonstersBodyPointLiesOnSolidTexels) {
@@ -77,7 +79,10 @@ TEST(Sprites, TowersGrowWithTheirLevelAndStayWithinTheHeightThatIsRevealed) {
         if (!IsTower(entry.kind)) continue;
         float lowerWeapon = 200;
         for (const CatalogueFrame& slot : FramesOf(entry)) {
-            const int level = slot.movement == ID_MOVEMENT::Level1 ? 1 : slot.movement == ID_MOVEMENT::Level2 ? 2 : slot.movement == ID_MOVEMENT::Level3 ? 3 : 0;
+            const int level = slot.movement == ID_MOVEMENT::Level1   ? 1
+                              : slot.movement == ID_MOVEMENT::Level2 ? 2
+                              : slot.movement == ID_MOVEMENT::Level3 ? 3
+                                                                     : 0;
             if (level == 0) continue;
             SCOPED_TRACE(slot.path);
             const SpriteFrame frame = Load(slot.path);
@@ -93,7 +98,9 @@ TEST(Sprites, TowersGrowWithTheirLevelAndStayWithinTheHeightThatIsRevealed) {
 
 TEST(Sprites, AFigureRendersTheSameEveryTime) {
     constexpr int kFacings[] = {0, 225};
-    const auto render = [&] { return RenderSprites(Fence(192, true), kFacings, {.outline = 1, .shadow = Shadow::Short, .samples = 2}); };
+    const auto render = [&] {
+        return RenderSprites(Fence(192, true), kFacings, {.outline = 1, .shadow = Shadow::Short, .samples = 2});
+    };
     EXPECT_EQ(render(), render());
 }
 

@@ -17,7 +17,7 @@ constexpr Colour kShadowColour = {0.04f, 0.05f, 0.11f};
 // Keeps a shadow in front of the ground it lies on, whose depth changes by 11 from one row to the next.
 constexpr float kShadowDepthBias = 30;
 // Fainter texels would change no colour, but would widen the spans that the game draws and picks by.
-constexpr int kFaintestAlpha = 10;
+constexpr int kFaintestAlpha = 14;
 
 // A film whose pixels are counted from the figure's anchor.
 struct Layer {

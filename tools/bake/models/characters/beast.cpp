@@ -28,8 +28,8 @@ void WolfFace(Model& model, const Beast& beast, const Item& item) {
                   .AddPair(Spike({-8, 20, 20}, {-18, 34, 76}, 18, 4), Matte(beast.look.skin * 0.6f))
                   .AddPair(Spike({0, 22, -8}, {-28, 60, -18}, 20, 5), muzzle)
                   .AddPair(Ellipsoid({9, 9, 6.5f}, 8).At({29, 19, 16}), Glowing(item.colour, 1.3f))
-.AddPair(Ellipsoid({3, 3, 4.5f}, 6).At({36, 21, 17}), Dark())
-.AddPair(Limb({36, 8, 20}, {22, 27, 26}, 5, 5), Matte(beast.look.skin * 0.4f))
+                  .AddPair(Ellipsoid({3, 3, 4.5f}, 6).At({36, 21, 17}), Dark())
+                  .AddPair(Limb({36, 8, 20}, {22, 27, 26}, 5, 5), Matte(beast.look.skin * 0.4f))
                   .Add(jaw, Move({16, 0, -22}) * Pitch(8 + 34 * beast.jaws)),
               beast.head);
 }

@@ -57,9 +57,10 @@ Transform Grip(const Biped& biped, int side, const Item& item) {
 void AddBody(Model& model, const Biped& biped) {
     const Material skin = {.colour = biped.look.skin, .gloss = 0.15f};
     const float girth = biped.girth, legGirth = biped.look.bulk;
-    model.Add(
-        Model().Add(biped.TorsoShell(-20, 96, 0), skin).AddPair(Ellipsoid({14, 19, 17}, 10).Turned(14).At({25, 17, 60}), skin),
-        biped.torso);
+    model.Add(Model()
+                  .Add(biped.TorsoShell(-20, 96, 0), skin)
+                  .AddPair(Ellipsoid({14, 19, 17}, 10).Turned(14).At({25, 17, 60}), skin),
+              biped.torso);
     for (const auto& [shoulder, elbow, hand] : biped.arms) {
         model.Add(Limb(shoulder, elbow, 20 * girth, 14 * girth), skin)
             .Add(Limb(elbow, hand, 14 * girth, 13 * girth), skin)
@@ -124,7 +125,7 @@ Figure PoseBiped(const Look& look, Action action, float beat, bool riding) {
 
     // The feet shoot forward as it falls, so that the corpse lies where the monster stood.
     const float fallen = pose.topple / 90;
-    figure.shade = Vec2(78 * look.bulk + 60 * fallen, 78 * look.bulk);
+    figure.shade = Vec2(72 * look.bulk + 60 * fallen, 72 * look.bulk);
     return figure.Transformed(Move({105 * fallen, 0, 32 * look.bulk * Sin(pose.topple)}) * Turn(20 * fallen * fallen) *
                               Pitch(-pose.topple));
 }

@@ -51,7 +51,8 @@ Model Cape(const Biped& biped, const Item& item) {
     const Mesh cloth = Patch(12, 8, [&](float u, float v) {
         const float across = 2 * u - 1;
         const float ripple = v * (6 * Sin(720 * across) + 9 * biped.trail * Sin(360 * (biped.phase * 2 - v)));
-        const float back = 24 + 26 * std::sqrt(v) + (10 + 44 * biped.trail) * v * v + ripple - (22 + 30 * v) * across * across;
+        const float back =
+            24 + 26 * std::sqrt(v) + (10 + 44 * biped.trail) * v * v + ripple - (22 + 30 * v) * across * across;
         return Vec3(-back - 12, across * (44 + 26 * v), 90 - length * v * (1 - 0.15f * biped.trail));
     });
     const float hem = 90 - length * 0.86f * (1 - 0.15f * biped.trail);

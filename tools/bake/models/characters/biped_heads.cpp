@@ -17,7 +17,7 @@ Model Scowl(const Biped& biped, Colour eyes) {
     return Model()
         .AddPair(Ellipsoid({7, 12, 10}, 8).At({31, 16, 5}), Dark())
         .AddPair(Ellipsoid({6, 8, 6.5f}, 8).At({35, 16, 4}), Glowing(eyes))
-.AddPair(Ellipsoid({2, 2.4f, 3.6f}, 6).At({40, 14.5f, 4}), Dark())
+        .AddPair(Ellipsoid({2, 2.4f, 3.6f}, 6).At({40, 14.5f, 4}), Dark())
         .AddPair(Limb({37, 5, 13}, {28, 27, 20}, 6, 5), Matte(biped.look.skin * 0.45f));
 }
 

@@ -27,7 +27,7 @@ Model Head(const Dragon& dragon, const Item& item, float snout) {
         .AddPair(Ball(7, 6).At({snout + 3, 9, 10}), Matte(dragon.look.skin * 0.35f))
         .AddPair(Spike({snout - 4, 13, -8}, {snout - 2, 14, -30}, 6, 4), Bone())
         .AddPair(Ellipsoid(Vec3(11, 8, 9) * item.size, 8).At({20, 24, 13}), Glowing(item.colour, 1.3f))
-.AddPair(Ellipsoid(Vec3(3, 3, 6) * item.size, 6).At(Vec3(20, 24, 13) + Vec3(6, 5, 0) * item.size), Dark())
+        .AddPair(Ellipsoid(Vec3(3, 3, 6) * item.size, 6).At(Vec3(20, 24, 13) + Vec3(6, 5, 0) * item.size), Dark())
         .AddPair(Limb({32, 14, 22}, {4, 27, 28}, 6, 8), Matte(dragon.look.skin * 0.5f))
         .Add(jaw, Move({10, 0, -19}) * Pitch(5 + 36 * dragon.jaws));
 }

@@ -117,7 +117,7 @@ Held IceStaff(const Item& item, float charge, float) {
 Held StormStaff(const Item& item, float charge, float phase) {
     Model model = Haft(-100, 124, Leather().colour, 6.5f);
     model
-        .AddAround(2, Tube({{{0, 0, 118}, 8}, {{30, 0, 138}, 8}, {{36, 0, 170}, 6}, {{20, 0, 204}, 1}}, 6),
+        .AddAround(3, Tube({{{0, 0, 118}, 8}, {{30, 0, 138}, 8}, {{36, 0, 170}, 6}, {{20, 0, 204}, 1}}, 6),
                    Metal(item.trim), 20)
         .Add(Ball(22 + 10 * charge).At(kStaffHead), Glowing(item.colour, 1.2f + charge));
     for (int i = 0; i < static_cast<int>(5 * charge); ++i) {
