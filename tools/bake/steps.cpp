@@ -13,12 +13,12 @@
 namespace Bake {
 namespace {
 
-// The version of the code in these folders of tools/bake/.
+// The version of the code in these folders of tools/bake/, and in the one that every step uses.
 std::string Code(std::initializer_list<std::string_view> folders) {
     static const std::map<std::string_view, std::string_view> kHashes = {
 #include "code_hashes.inc"
     };
-    std::string version;
+    std::string version(kHashes.at("pipeline"));
     for (std::string_view folder : folders) {
         if (!kHashes.contains(folder)) throw BakeError("tools/bake/steps.cpp", "no folder " + std::string(folder));
         version += kHashes.at(folder);

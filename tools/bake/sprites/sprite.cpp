@@ -12,7 +12,8 @@ namespace {
 constexpr int kZoom = 3;
 constexpr int kOutlineWidth = 2;
 constexpr Colour kInk = {0.07f, 0.05f, 0.08f};
-constexpr float kShadowOpacity = 0.6f;
+constexpr float kShadowOpacity = 0.78f;
+constexpr float kBlotOpacity = 0.5f;
 constexpr Colour kShadowColour = {0.04f, 0.05f, 0.11f};
 // Keeps a shadow in front of the ground it lies on, whose depth changes by 11 from one row to the next.
 constexpr float kShadowDepthBias = 30;
@@ -120,7 +121,7 @@ Layer RenderShadow(const Figure& figure, const Scene& scene, float facing, Shado
     Lighting lighting;
     lighting.occlusionReach = 70;
     if (isShort) {
-        lighting.towardsSun = glm::normalize(lighting.towardsSun + 1.3f * kUp);
+        lighting.towardsSun = glm::normalize(lighting.towardsSun + 0.7f * kUp);
         lighting.sunSize = 0.07f;
     }
     lighting = lighting.ForFacing(facing);
@@ -145,7 +146,7 @@ Layer PaintBlot(const Figure& figure, float facing) {
         for (int x = 0; x < view.Width(); ++x) {
             const Vec3 ground = view.GroundAt(Vec2(x, y));
             const float inside = 1 - glm::smoothstep(0.45f, 1.05f, glm::length(Vec2(ground - centre) / figure.shade));
-            layer.film.At(x, y) = {kShadowColour, 0.8f * kShadowOpacity * inside,
+            layer.film.At(x, y) = {kShadowColour, kBlotOpacity * inside,
                                    view.Project(ground).z + kShadowDepthBias};
         }
     }

@@ -3,7 +3,7 @@
 namespace Bake {
 namespace {
 
-constexpr int kRound = 28;
+
 
 // A lathe's radius runs to its corners; walls are measured to their flats.
 Mesh Prism(std::vector<Vec2> profile, int sides) {

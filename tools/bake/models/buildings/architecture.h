@@ -6,6 +6,9 @@
 
 namespace Bake {
 
+// So many sides look round.
+constexpr int kRound = 28;
+
 // The field angle that looks straight at the game's camera. The sun lights the side to its left.
 constexpr float kFront = -45;
 

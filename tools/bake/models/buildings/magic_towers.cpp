@@ -4,7 +4,7 @@
 namespace Bake {
 namespace {
 
-constexpr int kRound = 28;
+
 
 Model Brazier(float radius, const Material& metal, int claws) {
     const Mesh bowl =
