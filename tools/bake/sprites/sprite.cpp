@@ -146,8 +146,7 @@ Layer PaintBlot(const Figure& figure, float facing) {
         for (int x = 0; x < view.Width(); ++x) {
             const Vec3 ground = view.GroundAt(Vec2(x, y));
             const float inside = 1 - glm::smoothstep(0.45f, 1.05f, glm::length(Vec2(ground - centre) / figure.shade));
-            layer.film.At(x, y) = {kShadowColour, kBlotOpacity * inside,
-                                   view.Project(ground).z + kShadowDepthBias};
+            layer.film.At(x, y) = {kShadowColour, kBlotOpacity * inside, view.Project(ground).z + kShadowDepthBias};
         }
     }
     return layer;

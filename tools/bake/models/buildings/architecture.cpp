@@ -3,8 +3,6 @@
 namespace Bake {
 namespace {
 
-
-
 // A lathe's radius runs to its corners; walls are measured to their flats.
 Mesh Prism(std::vector<Vec2> profile, int sides) {
     for (Vec2& step : profile) step.x /= Cos(180.f / sides);

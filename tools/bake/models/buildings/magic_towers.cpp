@@ -4,8 +4,6 @@
 namespace Bake {
 namespace {
 
-
-
 Model Brazier(float radius, const Material& metal, int claws) {
     const Mesh bowl =
         Lathe({{0, 0}, {0.5f, 0}, {0.4f, 0.14f}, {0.82f, 0.34f}, {1, 0.66f}, {0.88f, 0.66f}, {0.8f, 0.55f}});
