@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "objects/towers/base_tower_controller.h"
-#include "render/change_image_effect_delegate.h"
+#include "render/animation/change_image_effect_delegate.h"
 
 namespace ParticleEngine {
 class AnimatedEffect;
