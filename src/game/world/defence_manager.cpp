@@ -148,5 +148,6 @@ void DefenceManager::RestoreState(TiXmlElement* element) {
     for (int i = 0; i < defenders_.size() && state; ++i, state = state->NextSiblingElement(kDefenderElement)) {
         defenders_[i]->RestoreState(state);
     }
-    if (TiXmlElement* gate = element->FirstChildElement(kGateElement); gate && gate_.body) gate_.body->RestoreState(gate);
+    if (TiXmlElement* gate = element->FirstChildElement(kGateElement); gate && gate_.body)
+        gate_.body->RestoreState(gate);
 }

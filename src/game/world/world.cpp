@@ -24,8 +24,8 @@
 #include "particles/base_particle_manager.h"
 #include "platform/config_manager.h"
 #include "platform/xml_building.h"
-#include "render/isometry_graphic_engine.h"
 #include "render/animation/movement_animation.h"
+#include "render/isometry_graphic_engine.h"
 #include "render/tower_shape_radius.h"
 #include "render/world_decoration_effect_manager.h"
 #include "sound/sound_inst_safe.h"
@@ -141,7 +141,8 @@ AutoRef<CBody> RebuildBody(TiXmlElement* element, EnumCBody kind) {
 
 }  // namespace
 
-CWorld::CWorld() : defenceManager_(MakeRef<DefenceManager>()), decorations_(std::make_unique<WorldDecorationEffectManager>()) {
+CWorld::CWorld()
+    : defenceManager_(MakeRef<DefenceManager>()), decorations_(std::make_unique<WorldDecorationEffectManager>()) {
     ParticleEngine::BaseParticleManager::InitializeParticleManagerBuffer();
 }
 
@@ -248,7 +249,8 @@ void CWorld::RefillCollisionPools() {
         if (!pools->AddIfAttackable(PULL_UNITS, unit)) continue;
         const AutoRef<CBody> target = unit->GetController()->GetTargetToFight().Lock();
         if (!target) continue;
-        pools->AddIfAttackable(target->GetBodyType() == EnumCBody::FenceWood ? PULL_FENCE_FIGHTERS : PULL_FIGHTERS, unit);
+        pools->AddIfAttackable(target->GetBodyType() == EnumCBody::FenceWood ? PULL_FENCE_FIGHTERS : PULL_FIGHTERS,
+                               unit);
     }
     pools->BuildBSPTree(PULL_UNITS);
     pools->BuildBSPTree(PULL_FIGHTERS);
@@ -305,7 +307,9 @@ WeakRef<CBody> CWorld::GetGateObject() const { return defenceManager_->GetGateOb
 
 void CWorld::EnemyGenerator(const AutoRef<Level::LevelEnemyGenerator>& generator) { enemyGenerator_ = generator; }
 
-Level::WaveInfo CWorld::GetWaveInfo() const { return enemyGenerator_ ? enemyGenerator_->GetWaveInfo() : Level::WaveInfo{}; }
+Level::WaveInfo CWorld::GetWaveInfo() const {
+    return enemyGenerator_ ? enemyGenerator_->GetWaveInfo() : Level::WaveInfo{};
+}
 
 bool CWorld::ChooseBuildingOnPoint(vector2d<int> screenPoint) {
     const AutoRef<CBody> previous = std::exchange(pickedBuilding_, nullptr);
@@ -458,7 +462,8 @@ void CWorld::RestoreState(TiXmlElement* world) {
         gold->QueryIntAttribute(kSpentGoldAttribute, &spentGold_);
     }
     // The predefined objects of a level hold no defence: their defenders stay as the level placed them.
-    if (TiXmlElement* defence = world->FirstChildElement(kDefenceManagerElement)) defenceManager_->RestoreState(defence);
+    if (TiXmlElement* defence = world->FirstChildElement(kDefenceManagerElement))
+        defenceManager_->RestoreState(defence);
     if (TiXmlElement* buildings = world->FirstChildElement(kBuildingsElement)) {
         if (TiXmlElement* towers = buildings->FirstChildElement(kTowersElement)) RestoreTowers(towers);
         if (TiXmlElement* fences = buildings->FirstChildElement(kFencesElement)) RestoreFences(fences);
