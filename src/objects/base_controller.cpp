@@ -158,12 +158,12 @@ void BaseController::ThisObjectAttack(const WeakRef<CBody>& attacker) {
     ThisObjectAttackImp(attacker);
 }
 
-void BaseController::PlayAction(int action) {
-    if (AutoRef<CBody> body = GetBodyObjSafe()) PlaySoundForActionWithBinding(action, body);
+void BaseController::PlayAction(int action, bool force, const CIwSoundParams* params) {
+    if (AutoRef<CBody> body = GetBodyObjSafe()) PlaySoundForActionWithBinding(action, body, force, params);
 }
 
-void BaseController::PlayOverlappingAction(int action) {
-    if (AutoRef<CBody> body = GetBodyObjSafe()) PlayMultiSoundForActionWithBinding(action, body);
+void BaseController::PlayOverlappingAction(int action, bool force, const CIwSoundParams* params) {
+    if (AutoRef<CBody> body = GetBodyObjSafe()) PlayMultiSoundForActionWithBinding(action, body, force, params);
 }
 
 bool BaseController::IsEasierToKill(const WeakRef<CBody>& attacker, const WeakRef<CBody>& current) {

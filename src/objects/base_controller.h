@@ -96,9 +96,9 @@ protected:
     MovementAnimation* Layer() const;
 
     // Sound actions, bound to the body's position. `PlayAction` leaves a sound of that action that still plays alone;
-    // `PlayOverlappingAction` starts another over it.
-    void PlayAction(int action);
-    void PlayOverlappingAction(int action);
+    // `PlayOverlappingAction` starts another over it. `force` makes room for it among the sounds already playing.
+    void PlayAction(int action, bool force = false, const CIwSoundParams* params = nullptr);
+    void PlayOverlappingAction(int action, bool force = false, const CIwSoundParams* params = nullptr);
 
     // Whether a shooter that is busy with `current` should turn on `attacker` although `current` shoots back.
     bool IsEasierToKill(const WeakRef<CBody>& attacker, const WeakRef<CBody>& current);

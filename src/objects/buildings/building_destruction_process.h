@@ -1,9 +1,11 @@
-// Keeps a building's fires and their sound in step with its damage, and burns a badly damaged tower down.
+// Keeps a building's fires and their sound in step with its damage, and burns a badly damaged tower down; and winds a
+// tower's upgrade animation down once its new picture shows.
 #pragma once
 
 #include <array>
 
 #include "core/ref.h"
+#include "model/operation.h"
 #include "particles/effect_kind.h"
 
 class BuildingController;
@@ -41,3 +43,24 @@ private:
     bool burning_;
     int burnTime_ = 0;
 };
+
+namespace Model {
+
+// Shrinks the upgrade animation's spawn area to nothing, then ends it.
+class FinishUpdateBuildingEffectOperation : public Operation {
+public:
+    FinishUpdateBuildingEffectOperation(AutoRef<ParticleEngine::BaseParticleManager> effect, float size);
+    ~FinishUpdateBuildingEffectOperation() override;
+
+    void update(int ms) override;
+    bool isObjectDeallocated() override;
+    void FreeResources() override;
+
+    float Size() const { return size_; }
+
+private:
+    AutoRef<ParticleEngine::BaseParticleManager> effect_;
+    float size_;
+};
+
+}  // namespace Model
