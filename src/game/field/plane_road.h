@@ -80,6 +80,7 @@ public:
         return IsInsideGrid(cell) ? cellStates_[cell] : static_cast<std::uint16_t>(CellBlocked);
     }
     const CellGrid<std::uint16_t>& CellStates() const { return cellStates_; }
+    const CellGrid<float>& Heights() const { return heights_; }
     const CellGrid<std::uint16_t>& AdoptCosts() const { return adoptCost_; }
     PathFinderOnLoadLevel& FieldMap(TypeOfPathFinder type) {
         return type == PathFinderBuilding ? buildingFieldMap_ : mainFieldMap_;

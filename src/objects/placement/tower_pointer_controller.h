@@ -7,6 +7,8 @@
 
 class TowerPointerController : public BaseTowerController {
 public:
+    ~TowerPointerController() override;
+
     void update(int ms) override;
     void OnHit(const WeakRef<IUnknownObject>& /*attacker*/, const Model::HitCharacteristic* /*hit*/) override {}
     void ThisObjectAttackImp(const WeakRef<CBody>& /*attacker*/) override {}
@@ -28,6 +30,7 @@ public:
     bool IsCanBeEstablish(std::map<WeakRef<CBody>, int>& occupants, vector2d<float> point);
     // Stands at `point` and reserves the footprint there, if a tower could.
     bool EstablishOnPlane(vector2d<float> point);
-    void RemoveFromPosition() { FreeCells(); }
+    // Gives the footprint back.
+    void RemoveFromPosition();
     bool IsEstablished() const { return occupiesCells_; }
 };
