@@ -26,7 +26,6 @@ constexpr const char* kAxisAttributes[] = {"X", "Y", "Z"};
 
 // Below this many hits a target is never given up.
 constexpr int kHitsNeverLeft = 20;
-constexpr float kEpsilon = 1e-5f;
 
 BaseController* ControllerOf(const WeakRef<CBody>& body) {
     CBody* target = body.Get();
@@ -167,7 +166,7 @@ void BaseController::PlayOverlappingAction(int action, bool force, const CIwSoun
 }
 
 bool BaseController::IsEasierToKill(const WeakRef<CBody>& attacker, const WeakRef<CBody>& current) {
-    return EstimateProbalityLeaveTarget(current) > EstimateProbalityLeaveTarget(attacker) + kEpsilon;
+    return EstimateProbalityLeaveTarget(current) > EstimateProbalityLeaveTarget(attacker) + epsilon;
 }
 
 bool BaseController::IsFoughtBy(const WeakRef<CBody>& other) const {

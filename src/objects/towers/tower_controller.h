@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "objects/towers/base_tower_controller.h"
+#include "render/animation/animation_types.h"
 #include "render/animation/change_image_effect_delegate.h"
 
 namespace ParticleEngine {
-class AnimatedEffect;
 class BaseParticleManager;
-}  // namespace ParticleEngine
+}
 
 class TowerController : public BaseTowerController, public ChangeImageEffectDelegate {
 public:
@@ -106,13 +106,17 @@ private:
     void ClipAtGround();
     void StartUpgradeEffect();
     void UpdateWeaponDecoration();
-    int Skin() const;
+    ID_MOVEMENT Skin() const;
+    // The current level, within the levels the tower has.
+    int LevelIndex() const;
     // The life that keeps the same share at the next level.
     int LifeAtNextLevel() const;
 
     void LookForTarget();
     bool CanShootAt(const WeakRef<CBody>& body);
     void Fire();
+    // Moves the rhythm of the shots on by one wait.
+    void NextAttackPeriod();
 
     State state_ = State::Initialize;
     AutoRef<CBody> target_;
@@ -123,7 +127,9 @@ private:
     std::unique_ptr<TAttackObjectPool> attackPool_;
     EffectKinds effectKinds_;
     AutoRef<ParticleEngine::BaseParticleManager> buildEffect_;
-    AutoRef<ParticleEngine::AnimatedEffect> upgradeEffect_;
+    AutoRef<ParticleEngine::BaseParticleManager> upgradeEffect_;  // the animation that carries the upgrade up
     AutoRef<ParticleEngine::BaseParticleManager> decorationEffect_;
     float risen_ = 0;
+    // While the tower's own query runs: the shot it fires then must not query the pools again.
+    bool searching_ = false;
 };
