@@ -54,9 +54,7 @@ bool ChangeGold(int amount) {
 
 }  // namespace
 
-TowerController::TowerController() {
-    destructionProcess_ = std::make_unique<BuildingDestructionProcess>(*this, true);
-}
+TowerController::TowerController() { destructionProcess_ = std::make_unique<BuildingDestructionProcess>(*this, true); }
 
 TowerController::~TowerController() = default;
 

@@ -168,7 +168,8 @@ TowerController::TAttackObjectPool::~TAttackObjectPool() = default;
 
 AutoRef<CBody> TowerController::TAttackObjectPool::SetAndGetAttackBody(const AutoRef<CBody>& body) {
     if (!body) return {};
-    if (std::any_of(entries_.begin(), entries_.end(), [&](const AutoRef<CBody>& entry) { return SameBody(entry, body); }))
+    if (std::any_of(entries_.begin(), entries_.end(),
+                    [&](const AutoRef<CBody>& entry) { return SameBody(entry, body); }))
         return {};
     if (entries_.size() >= capacity_) entries_.erase(entries_.begin());
     entries_.push_back(body);
@@ -179,7 +180,8 @@ AutoRef<CBody> TowerController::TAttackObjectPool::GetFirstObject(TowerControlle
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
         const CBody* body = entry->Get();
         BaseController* controller = body ? body->GetController().Get() : nullptr;
-        if (!controller || !controller->isCanBeAttacked() || !tower.IsBodyInRadiusOfDefeat(*entry, tower.RadiusOfDefeat()))
+        if (!controller || !controller->isCanBeAttacked() ||
+            !tower.IsBodyInRadiusOfDefeat(*entry, tower.RadiusOfDefeat()))
             continue;
         AutoRef<CBody> found = *entry;
         entries_.erase(entry);
