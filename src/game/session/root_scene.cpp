@@ -19,6 +19,7 @@
 #include "model/game_event.h"
 #include "objects/balance/game_object_relationship.h"
 #include "objects/body_factory.h"
+#include "objects/weapons/weapon_factory.h"
 #include "particles/effect_factory.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/config_manager.h"
@@ -178,6 +179,7 @@ void RootScene::InitSingletons() {
     AnimationObjectManager::Initialize();
     ObjectGenerator::GameObjectRelationShip::Initialize();
     ObjectGenerator::AbstractFactoryCBody::Initialize();
+    ObjectGenerator::AbstractWeaponFactory::Initialize();
     ObjectGenerator::AbstractEffectFactory::Initialize();
     ObjectGenerator::UISoundFactory::Initialize();
     TowerShapeRadius::Initialize();
@@ -234,6 +236,7 @@ void RootScene::TerminateSingletons() {
         TowerShapeRadius::Terminate();
         ObjectGenerator::UISoundFactory::Terminate();
         ObjectGenerator::AbstractEffectFactory::Terminate();
+        ObjectGenerator::AbstractWeaponFactory::Terminate();
         ObjectGenerator::AbstractFactoryCBody::Terminate();
         ObjectGenerator::GameObjectRelationShip::Terminate();
 
