@@ -15,7 +15,7 @@
 #include "objects/balance/game_balance.h"
 #include "objects/body.h"
 #include "objects/buildings/building_destruction_process.h"
-#include "objects/towers/tower_shots.h"
+#include "objects/weapons/weapon_factory.h"
 #include "objects/world_effects.h"
 #include "particles/base_particle_manager.h"
 #include "platform/display_manager.h"
@@ -210,9 +210,20 @@ int TowerController::LifeAtNextLevel() const {
     return std::max(0, std::max(life_, 0) * next / now);
 }
 
+// The animation climbs from the foot of the tower to its top while the new picture is revealed behind it.
 void TowerController::StartUpgradeEffect() {
-    upgradeEffect_ = LaunchUpgradeAnimation(effectKinds_.upgrade, levelData_.Current().upgradeSizeFactor, position_,
-                                            position_ + vector3d{0, 0, kRiseHeight}, kUpgradeDirection);
+    ObjectGenerator::WeaponData data;
+    data.SetFloatProperty(sizeFactorProperty, levelData_.Current().upgradeSizeFactor);
+    const AutoRef<ParticleEngine::AnimatedEffect> animation =
+        ObjectGenerator::CreateProjectile(effectKinds_.upgrade, &data);
+    if (!animation) return;
+    animation->EmitPosition(position_);
+    animation->TargetBodyPosition(position_ + vector3d{0, 0, kRiseHeight});
+    animation->EmitDirection(kUpgradeDirection);
+    animation->Started(true);
+    animation->CalculateLife();
+    upgradeEffect_ = animation;
+    ShowInWorld(upgradeEffect_);
 }
 
 void TowerController::GoToUpdateTowerState() {

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/fast_math.h"
+#include "core/property_bag.h"
 #include "core/random.h"
 #include "core/scope_guard.h"
 #include "game/field/object_collision_manager.h"
+#include "model/properties.h"
 #include "objects/body.h"
 #include "objects/towers/tower_controller.h"
-#include "objects/towers/tower_shots.h"
+#include "objects/weapons/weapon_factory.h"
 #include "sound/sound_game_object.h"
 
 namespace {
@@ -115,16 +117,22 @@ bool TowerController::CanShootAt(const WeakRef<CBody>& body) {
 
 void TowerController::Fire() {
     const CBody* body = body_.Get();
-    if (!body) return;
-    TowerShot shot;
-    shot.kind = weaponKind_;
-    shot.level = LevelIndex();
+    const CBody* target = target_.Get();
+    if (!body || !target) return;
+    ObjectGenerator::Shot shot;
     shot.from = body->WeaponCoordinate(ComplexAnimationType::Body, true);
+    shot.to = target->BodyCoordinate(ComplexAnimationType::Body, false);
+    shot.targetPosition = target->GetObjectPosition(ComplexAnimationType::Body);
     shot.target = target_;
     shot.shooter = body_.Lock();
     shot.hit = hit_;
     shot.splashRadius = splashRadius_;
-    LaunchTowerShot(shot);
+    shot.level = LevelIndex();
+    // The splash hits every attackable unit.
+    shot.splashPools.push_back(Collision::PULL_UNITS);
+    ObjectGenerator::WeaponData data;
+    data.SetIntProperty(levelProperty, LevelIndex());
+    ObjectGenerator::FireProjectile(weaponKind_, shot, &data);
     PlayOverlappingAction(BuildingSoundShot);
     stateTime_ = 0;
     NextAttackPeriod();
