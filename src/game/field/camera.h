@@ -25,9 +25,10 @@ public:
     Camera();
     ~Camera() override;
 
-    // A missing or damaged file is logged and leaves the matrices as they were.
+    // A missing or damaged file, or one whose projection flattens the field, is logged and leaves the matrices as
+    // they were.
     bool LoadFromFile(const std::string& path);
-    void Load(const CameraFile& file);
+    bool Load(const CameraFile& file);
     void OnGameScalingFactorCanged(IUnknownObject* sender, Model::EventArg* arg);
 
     // A field point as (x, y, depth): in map pixels, or in the screen pixels of the current zoom.
