@@ -31,6 +31,8 @@ constexpr char kStatisticElement[] = "Statistic";
 constexpr char kConfigurationElement[] = "Configuration";
 constexpr char kLevelSpecificDataElement[] = "LevelSpecificData";
 constexpr char kWorldElement[] = "World";
+constexpr char kActiveSeasonElement[] = "ActiveSeason";
+constexpr char kActiveLevelElement[] = "ActiveLevel";
 
 constexpr char kAppVersionAttribute[] = "AppVersion";
 constexpr char kNeedRestoreAttribute[] = "IsNeedRestore";
@@ -38,6 +40,7 @@ constexpr char kSaveStateTypeAttribute[] = "SaveStateType";
 constexpr char kSeasonIdAttribute[] = "SeasonId";
 constexpr char kLevelIdAttribute[] = "LevelId";
 constexpr char kAttackIdAttribute[] = "AttackId";
+constexpr char kIdAttribute[] = "Id";
 
 int IntAttribute(const TiXmlElement& element, const char* name) {
     int value = 0;
@@ -224,8 +227,14 @@ bool CGame::RestoreCheckpoint(const TiXmlElement& state) {
         Log("%s: wave %d does not exist", kSaveFileName, attackId);
         return false;
     }
-    auto* statistics = Statistics::StatisticsManager::Instance();
-    if (statistics && statistic) statistics->RestoreState(statistic);
+    // The counters name the level; one that this game does not have is refused before anything changes.
+    const TiXmlElement* season = statistic ? statistic->FirstChildElement(kActiveSeasonElement) : nullptr;
+    const TiXmlElement* level = season ? season->FirstChildElement(kActiveLevelElement) : nullptr;
+    if (!RestoreActiveLevel(season ? TextAttribute(*season, kIdAttribute) : "",
+                            level ? TextAttribute(*level, kIdAttribute) : "")) {
+        return false;
+    }
+    Statistics::StatisticsManager::Instance()->RestoreState(statistic);
     if (config) {
         // The settings keep nothing in a save, so the element is only passed on.
         config->RestoreState(const_cast<TiXmlElement*>(state.FirstChildElement(kConfigurationElement)));

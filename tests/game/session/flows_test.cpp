@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include "game/level/level_enemy_generator.h"
+#include "game/session/game.h"
+#include "game/session/session_fixture.h"
+#include "game/world/world.h"
+#include "model/game_event.h"
+#include "model/game_event_args.h"
+#include "platform/config_manager.h"
+#include "platform/files.h"
+#include "platform/input/touch_manager.h"
+#include "screens/menus/user_interface.h"
+#include "stats/statistics_manager.h"
+
+namespace Testing {
+namespace {
+
+constexpr char kSeason[] = "Season_Lite_1";
+
+class Flows : public SessionTest {
+protected:
+    void SetUp() override { Start(); }
+
+    UserInterface::BuilderType Screen() { return Game()->GetUserInterface()->GetBuilderType(); }
+    bool SaveFileExists() { return FileExists(WritablePathToResource(CGame::kSaveFileName)); }
+
+    // Plays a level from the menu, as the difficulty choice does.
+    void Play(const char* level) {
+        auto& statistics = *Statistics::StatisticsManager::Instance();
+        statistics.SetActiveSeasonById(kSeason);
+        statistics.ActiveSeason()->SetActiveLevelById(level);
+        PostGameEvent(GameEventGamePlay);
+        Frames(2);
+        ASSERT_EQ(Screen(), UserInterface::BuilderPlay) << level << " does not load";
+    }
+
+    const char* SavedLevel() {
+        const TiXmlDocument* document = Game()->SaveDocument();
+        const TiXmlElement* state = document ? document->FirstChildElement("State") : nullptr;
+        const char* level = state ? state->Attribute("LevelId") : nullptr;
+        return level ? level : "(none)";
+    }
+};
+
+TEST_F(Flows, PlayShowsTheLoadingScreenForAFrameAndIgnoresTouchesUntilTheLevelIsUp) {
+    auto& statistics = *Statistics::StatisticsManager::Instance();
+    statistics.SetActiveSeasonById(kSeason);
+    statistics.ActiveSeason()->SetActiveLevelById("Level1");
+    PostGameEvent(GameEventGamePlay);
+    EXPECT_FALSE(TouchManager::Instance()->IsEnabled());
+    EXPECT_EQ(Screen(), UserInterface::BuilderMainMenu);
+    host->Frame();
+    EXPECT_EQ(Screen(), UserInterface::BuilderLoad);
+    EXPECT_FALSE(TouchManager::Instance()->IsEnabled());
+    host->Frame();
+    EXPECT_EQ(Screen(), UserInterface::BuilderPlay);
+    EXPECT_TRUE(TouchManager::Instance()->IsEnabled());
+    EXPECT_FALSE(CWorld::Instance()->IsPaused());
+    EXPECT_FALSE(ConfigManager::Instance()->levelLoading);
+}
+
+TEST_F(Flows, ALevelThatCannotLoadLeadsBackToTheMenu) {
+    auto& statistics = *Statistics::StatisticsManager::Instance();
+    statistics.SetActiveSeasonById(kSeason);
+    statistics.ActiveSeason()->SetActiveLevelById("Level1");
+    Game()->LoadLevel("Levels\\SpecificLevel\\Season_Nowhere\\Level1\\", nullptr);
+    EXPECT_EQ(Screen(), UserInterface::BuilderMainMenu);
+    EXPECT_TRUE(TouchManager::Instance()->IsEnabled());
+    EXPECT_FALSE(ConfigManager::Instance()->levelLoading);
+    EXPECT_GE(log.Count("Season_Nowhere"), 1) << "the missing file is named";
+}
+
+TEST_F(Flows, PauseAndResumeStopAndStartTheWorld) {
+    Play("Level1");
+    PostGameEvent(GameEventGamePaused);
+    EXPECT_TRUE(CWorld::Instance()->IsPaused());
+    PostGameEvent(GameEventGameResumed);
+    EXPECT_FALSE(CWorld::Instance()->IsPaused());
+}
+
+TEST_F(Flows, AWinKeepsTheNextLevelAndLeavingWritesIt) {
+    Play("Level1");
+    PostGameEvent(GameEventGameOverWin);
+    EXPECT_TRUE(CWorld::Instance()->IsPaused());
+    EXPECT_STREQ(SavedLevel(), "Level2");
+    EXPECT_FALSE(SaveFileExists());
+
+    PostGameEvent(GameEventGameOver);
+    EXPECT_TRUE(SaveFileExists());
+    EXPECT_EQ(Screen(), UserInterface::BuilderMainMenu);
+}
+
+TEST_F(Flows, TheNextLevelButtonPlaysOnWithoutWritingTheSave) {
+    Play("Level1");
+    PostGameEvent(GameEventGameOverWin);
+    Statistics::StatisticsManager::Instance()->ActiveSeason()->SetActiveLevelById("Level2");
+    PostGameEvent(GameEventGamePlay);
+    Frames(2);
+    EXPECT_EQ(Screen(), UserInterface::BuilderPlay);
+    EXPECT_FALSE(SaveFileExists());
+}
+
+TEST_F(Flows, ALossKeepsTheSameLevel) {
+    Play("Level2");
+    PostGameEvent(GameEventGameOverLose);
+    EXPECT_STREQ(SavedLevel(), "Level2");
+    PostGameEvent(GameEventExitToMainMenuSeasons);
+    EXPECT_EQ(Screen(), UserInterface::BuilderMainMenuSeasons);
+    EXPECT_TRUE(SaveFileExists());
+}
+
+TEST_F(Flows, ACheckpointIsResumedWithItsGoldAndWave) {
+    Play("Level1");
+    // The waves post a checkpoint as they begin.
+    for (int frame = 0; frame < 200 && !Game()->HasSaveDocument(); ++frame) host->Frame();
+    ASSERT_TRUE(Game()->HasSaveDocument());
+    CWorld::Instance()->SetGold(777);
+    Model::GoldEvent checkpoint(777, 1, true, SaveStateWaveCheckpoint);
+    PostGameEvent(GameEventSaveState, nullptr, &checkpoint);
+    host->GetApplication().DidEnterBackground();
+    ASSERT_TRUE(SaveFileExists());
+
+    Quit();
+    Start();
+    PostGameEvent(GameEventRestoreState);
+    Frames(2);
+    ASSERT_EQ(Screen(), UserInterface::BuilderPlay);
+    EXPECT_FALSE(SaveFileExists());
+    EXPECT_EQ(CWorld::Instance()->GetGold(), 777);
+    EXPECT_EQ(CWorld::Instance()->EnemyGenerator()->CurrentIndex(), 1);
+    EXPECT_FALSE(ConfigManager::Instance()->levelLoading);
+}
+
+TEST_F(Flows, ACheckpointBeyondTheLevelsWavesIsRefused) {
+    Play("Level1");
+    for (const int wave : {-1, 1000}) {
+        Model::GoldEvent checkpoint(0, wave, true, SaveStateWaveCheckpoint);
+        PostGameEvent(GameEventSaveState, nullptr, &checkpoint);
+        ASSERT_TRUE(Game()->WriteSaveDocument());
+        PostGameEvent(GameEventRestoreState);
+        Frames(2);
+        EXPECT_EQ(Screen(), UserInterface::BuilderMainMenu) << "wave " << wave;
+        Play("Level1");
+    }
+}
+
+TEST_F(Flows, EventsThatTheSessionDoesNotAnswerLeaveItAlone) {
+    for (const GameEvent event :
+         {GameEventDidEnterBackground, GameEventWillEnterForeground, GameEventBuildingFinishedEditing,
+          GameEventAchieveAchievement, GameEventStartAttack}) {
+        PostGameEvent(event);
+        host->Frame();
+        EXPECT_EQ(Screen(), UserInterface::BuilderMainMenu) << event;
+        EXPECT_EQ(CGame::exitKind, ExitNone) << event;
+        EXPECT_FALSE(Game()->HasSaveDocument()) << event;
+    }
+}
+
+}  // namespace
+}  // namespace Testing
