@@ -17,6 +17,7 @@
 #include "model/game_event.h"
 #include "objects/balance/game_object_relationship.h"
 #include "objects/body_factory.h"
+#include "objects/weapons/weapon_factory.h"
 #include "particles/effect_factory.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/config_manager.h"
@@ -64,6 +65,7 @@ const Service kServices[] = {
     Named<AnimationObjectManager>("animations"),
     Named<ObjectGenerator::GameObjectRelationShip>("combat rules"),
     Named<ObjectGenerator::AbstractFactoryCBody>("body factory"),
+    Named<ObjectGenerator::AbstractWeaponFactory>("weapon factory"),
     Named<ObjectGenerator::AbstractEffectFactory>("effect factory"),
     Named<ObjectGenerator::UISoundFactory>("interface sounds"),
     Named<TowerShapeRadius>("range ring"),
