@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/singleton.h"
@@ -42,9 +43,60 @@ public:
     void ShowLeaderboard(const char* key, TimeScope scope);
     void ShowAchievements();
 
+    // A second action with the key of one already kept is dropped.
+    void AddGameCenterAction(const AutoRef<BaseGameCenterAction>& action);
+    // Changes the first action with the key; an unknown key changes nothing.
+    void UpdateReportById(const std::string& key, int value, int prevValue, bool isShownNotification,
+                          BaseGameCenterAction::GameCenterActionStates state, long long cacheDate);
+    const std::vector<AutoRef<BaseGameCenterAction>>& Actions() const { return actions_; }
+
+    // A report pass: recalculates the actions and sends them, a bounded number of times, then saves the file.
+    void ReportToGameCenter();
+    void Submit();
+    // The service's answer to the commit at the cursor; `keepPending` sends the value again.
+    void SubmitComplited(bool keepPending);
+    void LoadReports();
+    void SaveReports() const;
+
+    // Hand a report to the build's service. 0 when it was sent.
+    using ReportCallback = void (*)(bool keepPending);
+    static int GameCenterReportScore(long long score, unsigned mode, const char* key, ReportCallback callback);
+    static int GameCenterReportAchievement(const char* key, int percent, ReportCallback callback);
+
+    GameCenterConstants& GameCenterConst() { return constants_; }
+    void GameCenterConst(GameCenterConstants constants) { constants_ = std::move(constants); }
+    void DebugCompleteoperation() {}
+
+    void OnStatisticIsCalculated(IUnknownObject* sender, Model::EventArg* arg);
+
 private:
+    // What to open once the Google Play sign-in succeeds.
+    enum ShowAfterSignIn : unsigned { ShowNothing = 0, ShowLeaderboards = 1, ShowAchievementsScreen = 2 };
+    static constexpr int kReportDelayMs = 10000;
+
+    static int OnGooglePlaySignedIn(void* systemData, void* userData);
+    static int OnGooglePlaySignedOut(void* systemData, void* userData);
+    static int OnGooglePlayError(void* systemData, void* userData);
+    static int OnGameCircleInitialized(void* systemData, void* userData);
+    static int OnGameCirclePlayerAlias(void* systemData, void* userData);
+    static int OnGameCircleSynchronized(void* systemData, void* userData);
+    void RegisterServiceCallbacks();
+    void UnregisterServiceCallbacks();
+    // Tries the actions from the cursor on, each at most once; false when none went out.
+    bool CommitNextAction();
+
+    ShowAfterSignIn showAfterSignIn_ = ShowNothing;
     bool isInitializedGooglePlayAtStartup_ = false;
+    int reportTimer_ = 0;
+    bool signedIn_ = false;
+    std::vector<AutoRef<BaseGameCenterAction>> actions_;
+    unsigned cursor_ = 0;
+    int attempts_ = 0;
+    GameCenterConstants constants_;
+    bool reportPending_ = false;
     std::string userName_;
+    bool downloadsDone_ = true;
+    std::string playerId_;
 };
 
 }  // namespace Statistics
