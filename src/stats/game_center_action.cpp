@@ -53,7 +53,9 @@ void BaseGameCenterAction::MergeValue(int value, long long date) {
     prevValue = value;
 }
 
-void GameCenterScoreAction::Commit() { GameCenter::GameCenterReportScore(Value(), mode_, key.c_str(), OnScoreAnswered); }
+void GameCenterScoreAction::Commit() {
+    GameCenter::GameCenterReportScore(Value(), mode_, key.c_str(), OnScoreAnswered);
+}
 
 void GameCenterScoreTotalAction::CalculateGameCenterValueImp() {
     const auto* statistics = StatisticsManager::Instance();

@@ -311,8 +311,8 @@ void StatisticsManager::CalculateScore() {
     const int previous = level->ScoreTotal();
 
     const float scale = kScoreScale * coefficient;
-    const auto sum = static_cast<float>(WrappingSum({data_.FenceScore, data_.TowerScore, data_.MonsterScore,
-                                                     data_.GoldLeft}));
+    const auto sum =
+        static_cast<float>(WrappingSum({data_.FenceScore, data_.TowerScore, data_.MonsterScore, data_.GoldLeft}));
     int raw = RoundHalfAway(scale * (data_.LifeLeft * sum));
     // A poor result still earns a random score of the same order as a fair one.
     const float firstDraw = Math::RandomFloat();
@@ -321,7 +321,8 @@ void StatisticsManager::CalculateScore() {
         const float secondDraw = Math::RandomFloat();
         raw = RoundHalfAway(scale * (kFloorScore + secondDraw * kFloorSpread));
     }
-    const float perDevice = static_cast<float>(WrappingSum({raw, data_.MonsterKilled})) / ConfigManager::GetBalanceCoef();
+    const float perDevice =
+        static_cast<float>(WrappingSum({raw, data_.MonsterKilled})) / ConfigManager::GetBalanceCoef();
     const int score = RoundHalfAway(DifficultyMultiplier() * static_cast<float>(RoundHalfAway(perDevice)));
 
     level->ScoreCurrent(score);
@@ -466,7 +467,8 @@ void StatisticsManager::ReadUserSaving(const TiXmlDocument& document) {
     if (const auto* objects = root->FirstChildElement("StatisticsObjects")) {
         for (auto* entry = objects->FirstChildElement("StatisticsObject"); entry;
              entry = entry->NextSiblingElement("StatisticsObject")) {
-            if (const auto kind = KindNamed(TextOf(*entry, "Id"))) objectStatistics_[*kind] = ReadObjectCounters(*entry);
+            if (const auto kind = KindNamed(TextOf(*entry, "Id")))
+                objectStatistics_[*kind] = ReadObjectCounters(*entry);
         }
     }
 

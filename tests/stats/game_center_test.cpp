@@ -172,8 +172,8 @@ TEST_F(GameServices, TheReportFileKeepsEachReportByItsKey) {
     ASSERT_TRUE(CryptoService::OpenDoc(doc, Statistics::kReportFileName, true));
     const TiXmlElement* root = doc.FirstChildElement("Root");
     EXPECT_STREQ(root->Attribute("IsInitializedGooglePlayAtStartup"), "0");
-    const TiXmlElement* report = root->FirstChildElement("Reports")->FirstChildElement("DeferredReports")
-                                     ->FirstChildElement("Report");
+    const TiXmlElement* report =
+        root->FirstChildElement("Reports")->FirstChildElement("DeferredReports")->FirstChildElement("Report");
     EXPECT_STREQ(report->Attribute("Id"), "grp.leaderboard_total_score_");
     EXPECT_STREQ(report->Attribute("CacheDate"), "1700000000123");
     EXPECT_EQ(report->NextSiblingElement(), nullptr);

@@ -19,7 +19,8 @@ StatsTest::~StatsTest() {
 
 void StatsTest::WriteProgress(std::string_view xml) {
     const auto bytes = CryptoService().CryptString(std::string(xml));
-    userFiles.Write(Statistics::kProgressFileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    userFiles.Write(Statistics::kProgressFileName,
+                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::string StatsTest::ReadProgress() const {

@@ -54,7 +54,9 @@ void LevelEnemyGenerator::ParseList(const json_value* list) {
 
 void LevelEnemyGenerator::NextIndex(int index) { nextIndex_ = std::max(index, 0); }
 
-int LevelEnemyGenerator::NextCurrentIndex() const { return nextIndex_ > currentIndex_ ? nextIndex_ : currentIndex_ + 1; }
+int LevelEnemyGenerator::NextCurrentIndex() const {
+    return nextIndex_ > currentIndex_ ? nextIndex_ : currentIndex_ + 1;
+}
 
 WaveInfo LevelEnemyGenerator::GetWaveInfo() const {
     return {.wave = std::min(nextIndex_ + 1, NumberOfWaves()), .total = NumberOfWaves()};

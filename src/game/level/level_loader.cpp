@@ -289,7 +289,8 @@ void LevelLoader::SavePredefinedObjects(const std::string& path) {
     printer.SetLineBreak("\n");
     doc.Accept(&printer);
     const std::string_view text(printer.CStr(), printer.Size());
-    WriteFileAtomically(PlatformPathFormatOrigin(path), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    WriteFileAtomically(PlatformPathFormatOrigin(path),
+                        {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 void LevelLoader::SaveLevels() { SavePredefinedObjects(objectMetadataPath_); }

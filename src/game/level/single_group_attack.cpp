@@ -213,7 +213,8 @@ void SingleGroupAttack::DeserializeCollection(const json_value* list, const std:
 }
 
 void SingleGroupAttack::AddAttack(const SingleMonsterAttack& attack) {
-    if (!attacks_.push_back(attack)) Log("attack data: a wave holds more than %d attacks; the rest are left out", kMaxAttacks);
+    if (!attacks_.push_back(attack))
+        Log("attack data: a wave holds more than %d attacks; the rest are left out", kMaxAttacks);
 }
 
 void SingleGroupAttack::DeserializeMessagesCollection(const json_value* messages) {

@@ -28,6 +28,8 @@ public:
 
     // The blood splash that the monster leaves.
     void SetLeftoverKind(ObjectGenerator::EnumCBody kind) { leftoverKind_ = kind; }
+    // The distance map to follow, when its wave chose one.
+    void PathFinderType(TypeOfPathFinder type) { pathFinderType_ = type; }
 
     bool IsStandStillState() const override { return state_ == State::StandStill; }
     bool IsMovingToTargetPointState() const { return state_ == State::MovingToTargetPoint; }
