@@ -52,7 +52,8 @@ public:
     bool IsCouldBeAsTargetPoint() const override { return true; }
     void SaveState(TiXmlElement* element) override;
     void RestoreState(TiXmlElement* element) override;
-    bool IsRestoredForGameState() override { return !IsDeathState(); }
+    // Ruins are not saved, nor a tower that has not yet taken its ground and paid.
+    bool IsRestoredForGameState() override { return !IsDeathState() && !IsStandStillState(); }
     // Building and upgrading go on while the units are paused.
     bool IsUpdatable() override { return true; }
     void ThisObjectAttackImp(const WeakRef<CBody>& attacker) override;

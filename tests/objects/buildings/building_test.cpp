@@ -161,6 +161,21 @@ TEST_F(Buildings, FiresLightOneByOneAsTheShownDamageCrawlsUp) {
     EXPECT_EQ(VisibleEffects(), 0);
 }
 
+TEST_F(Buildings, ARemovedBuildingLeavesNoFireBehindEvenAHiddenOne) {
+    {
+        const AutoRef<CBody> shed = AddShed(600, false);
+        Run(6000, 50);
+        // Two fires go out and hide; the third is only dimmed.
+        shed->GetController()->SetLife(4000);
+        Run(4000, 50);
+        ASSERT_EQ(World().Effects().size(), 3u);
+        EXPECT_EQ(VisibleEffects(), 1);
+        shed->SetObjectDeallocated(true);
+    }
+    Run(2000, 50);
+    EXPECT_EQ(World().Effects().size(), 0u);
+}
+
 TEST_F(Buildings, AFrameWithTwoElementPointsShowsTwoFiresAtMost) {
     AddShed(600, false, 2);
     Run(6000, 50);

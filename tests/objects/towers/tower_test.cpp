@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "../battlefield.h"
@@ -322,18 +323,26 @@ TEST_F(Towers, TheDeceleratingTowerSpreadsItsShots) {
     EXPECT_LE(std::abs(DummyOf(first).hits - DummyOf(second).hits), 1);
 }
 
-TEST_F(Towers, ALeftLevelLeavesNoCellTaken) {
-    for (float x : {200.0f, 400.0f, 600.0f}) AddTower({x, 300});
-    Run(16);
+TEST_F(Towers, ALeftLevelLeavesTheGroundAsItWasLoaded) {
+    const std::vector<std::uint16_t> loaded(Road().CellStates().begin(), Road().CellStates().end());
     {
-        const AutoRef<CBody> fallen = BuiltTower({400, 500});
+        // Rising, standing, upgrading, sold, fallen and refused towers.
+        for (float x : {150.0f, 400.0f, 650.0f}) AddTower({x, 150});
+        const AutoRef<CBody> standing = BuiltTower({150, 450});
+        const AutoRef<CBody> upgrading = BuiltTower({400, 450});
+        TowerOf(upgrading).UpdateBuilding();
+        const AutoRef<CBody> sold = BuiltTower({650, 450});
+        TowerOf(sold).DestroyBuilding();
+        const AutoRef<CBody> fallen = BuiltTower({900, 450});
         const Model::HitCharacteristic crushing{.physical = 5000};
         TowerOf(fallen).OnHit({}, &crushing);
+        AddTower({900, 460});
         Run(1000);
+        ASSERT_FALSE(IsFreeForTower({150, 450}));
     }
     World().FreeResources();
-    for (float x : {200.0f, 400.0f, 600.0f}) EXPECT_TRUE(IsFreeForTower({x, 300})) << x;
-    EXPECT_TRUE(IsFreeForTower({400, 500}));
+    const std::vector<std::uint16_t> left(Road().CellStates().begin(), Road().CellStates().end());
+    EXPECT_TRUE(left == loaded);
 }
 
 }  // namespace
