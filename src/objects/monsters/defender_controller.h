@@ -1,10 +1,14 @@
 // One of the player's archers at the gate. He never leaves his post, takes no cells, and his death pays nothing.
 #pragma once
 
+#include <optional>
+
 #include "objects/monsters/archer_controller.h"
 
 class DefenderController : public ArcherController {
 public:
+    DefenderController();
+
     void SetLevel(int level) override;
     void SaveState(TiXmlElement* element) override;
     void RestoreState(TiXmlElement* element) override;
@@ -26,4 +30,8 @@ protected:
     vector3d BodyTargetCoordinate() override;
     bool TryToSetAttackPosition(Collision::ID_TYPE_OF_COLLISION_PULL pool, bool waiting) override;
     void MakeDecisionAttackOrMoving() override;
+
+private:
+    // The life that a restored defender keeps when he takes up his post.
+    std::optional<int> restoredLife_;
 };

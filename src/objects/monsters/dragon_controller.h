@@ -3,6 +3,7 @@
 #pragma once
 
 #include "objects/monsters/base_monster_controller.h"
+#include "particles/effect_kind.h"
 
 namespace ParticleEngine {
 class AnimatedEffect;
@@ -16,6 +17,7 @@ public:
     ~DragonController() override;
 
     void update(int ms) override;
+    void FreeResources() override;
     // The target search.
     bool OnDetermineIntersection(const WeakRef<CBody>& candidate) override;
     void ThisObjectAttackImp(const WeakRef<CBody>& attacker) override;
@@ -26,6 +28,14 @@ public:
     void SetAttackMode(AttackMode mode) { attackMode_ = mode; }
     void RadiusOfdefeat(float radius);
 
+    const vector3d& Direction() const { return direction_; }
+    vector2d<int> GridDirection() const { return gridDirection_; }
+    const AutoRef<CBody>& Target() const { return targetBody_; }
+    void Target(const AutoRef<CBody>& body) { targetBody_ = body; }
+    float FlightHeight() const { return flightHeight_; }
+    bool IsClimbing() const { return climbing_; }
+    const AutoRef<ParticleEngine::AnimatedEffect>& FireEffect() const { return fireEffect_; }
+
     bool IsStandStillState() const override { return state_ == State::Init; }
     bool IsDetermineTargetState() const { return state_ == State::DetermineTarget; }
     bool IsMoveState() const { return state_ == State::Move; }
@@ -34,6 +44,13 @@ public:
 
 private:
     enum class State { Init, DetermineTarget, Move, Attack, Death };
+
+    // A dragon attacks only from at least this far above its target, and flies no lower above the ground.
+    static constexpr float kAttackHeight = 256;
+    // Its corpse is removed this long after it died, whatever its animation does.
+    static constexpr int kCorpseMs = 4999;
+    // Nothing distracts it from a fresh attack for this long.
+    static constexpr int kSteadfastMs = 4999;
 
     void Init();
     void DetermineTargetState();
@@ -55,9 +72,13 @@ private:
     void ChooseDirection(vector2d<float> target);
     void SetDirection(vector2d<int> gridDirection, vector2d<float> aim);
     void SetDirectionZ(float climb, const vector3d& target);
+    // The direction of the mouth that looks most nearly at the target.
     void TurnMouthTo(const vector3d& target);
+    float HorizontalDistance(const vector3d& target) const;
+    vector3d TargetPosition() const;
 
     void StartBreath(const vector3d& target);
+    void Bleed();
     void AimBreath();
     void ThrowFireBall();
     void PlaySoundOnMove();
@@ -66,6 +87,7 @@ private:
     State state_ = State::Init;
     vector3d direction_;         // x, y: the heading as a unit vector; z: the climb per unit flown
     vector2d<float> aimVector_;  // the offset to the target that the heading was taken from
+    float aimClimb_ = 0;         // the last change of height asked for
     vector2d<int> gridDirection_;
     ObjectGenerator::EnumWeapon weaponKind_ = ObjectGenerator::EnumWeapon::None;
     AutoRef<ParticleEngine::AnimatedEffect> fireEffect_;
@@ -73,6 +95,8 @@ private:
     float radiusOfDefeat_ = 0;
     float innerRadius_ = 0;
     int attackPeriod_ = 0;
+    int retargetTime_ = 6000;  // ms of flight after which the target is chosen again
+    ObjectGenerator::EnumEffect deathEffectKind_ = ObjectGenerator::EnumEffect::DragonDeathEffect;
     AttackMode attackMode_ = AttackMode::Breath;
     bool climbing_ = true;  // high enough to steer for the target
     int stateTotal_ = 0;    // ms since the state or the target last changed
