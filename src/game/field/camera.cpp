@@ -48,10 +48,7 @@ Camera::~Camera() { StopObservingGameEvents(this); }
 bool Camera::LoadFromFile(const std::string& path) {
     fileName_ = path;
     std::vector<std::uint8_t> bytes;
-    if (!ReadAllFile(GetResourceImagePath(path), bytes)) {
-        Log("%s: the camera file could not be read", path.c_str());
-        return false;
-    }
+    if (!ReadAllFile(GetResourceImagePath(path), bytes)) return false;  // the file layer has logged it
 
     const auto file = ReadCameraFile(bytes);
     if (!file) {

@@ -41,6 +41,9 @@ int CellOffset(float coordinate, float inverse) {
     return static_cast<int>(across);
 }
 
+// A point that is not a number, or too far out to have a place inside its cell, sits at the cell's corner.
+float WithinCell(float fraction) { return std::isfinite(fraction) ? fraction : 0.0f; }
+
 // The four cells that a unit at `corner` stands on, in the order they are examined.
 std::array<GridCell, 4> UnitCells(GridCell corner) {
     return {corner, GridCell{corner.x + 1, corner.y}, GridCell{corner.x, corner.y + 1},
@@ -74,10 +77,7 @@ PlaneRoad::~PlaneRoad() = default;
 bool PlaneRoad::LoadFromFile(const char* path, const DefenceManager& defence) {
     ResetFinders();
     std::vector<std::uint8_t> bytes;
-    if (!ReadAllFile(path, bytes)) {
-        Log("The ground of the map \"%s\" could not be read", path);
-        return false;
-    }
+    if (!ReadAllFile(path, bytes)) return false;  // the file layer has logged it
     std::string error;
     const std::optional<LevelFieldFile> file = LevelFieldFile::Read(bytes, error);
     if (!file) {
@@ -204,8 +204,8 @@ float PlaneRoad::GetZCoorOnPlane(float x, float y) const {
     const int cy = ClampCell(rawY);
     const int cx1 = ClampCell(rawX + 1);
     const int cy1 = ClampCell(rawY + 1);
-    const float fx = (x - std::floor(x * invCellSize_.x) * cellSize_.x) / cellSize_.x;
-    const float fy = (y - std::floor(y * invCellSize_.y) * cellSize_.y) / cellSize_.y;
+    const float fx = WithinCell((x - std::floor(x * invCellSize_.x) * cellSize_.x) / cellSize_.x);
+    const float fy = WithinCell((y - std::floor(y * invCellSize_.y) * cellSize_.y) / cellSize_.y);
     const float h00 = heights_[GridCell{cx, cy}];
     const float h10 = heights_[GridCell{cx1, cy}];
     const float h01 = heights_[GridCell{cx, cy1}];

@@ -82,6 +82,8 @@ public:
     const CellGrid<std::uint16_t>& CellStates() const { return cellStates_; }
     const CellGrid<float>& Heights() const { return heights_; }
     const CellGrid<std::uint16_t>& AdoptCosts() const { return adoptCost_; }
+    const CellGrid<std::int16_t>& UnitPresence() const { return unitPresence_; }
+    float Height(GridCell cell) const { return IsInsideGrid(cell) ? heights_[cell] : 0.0f; }
     PathFinderOnLoadLevel& FieldMap(TypeOfPathFinder type) {
         return type == PathFinderBuilding ? buildingFieldMap_ : mainFieldMap_;
     }
