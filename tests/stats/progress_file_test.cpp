@@ -163,11 +163,12 @@ TEST_F(RunningGameSave, MissingPartsLeaveWhatIsThere) {
     EXPECT_EQ(stats().GetStatisticData().TowerScore, 3);
     EXPECT_EQ(stats().ObjectStatistics(EnumCBody::Goblin).DiedObjects, 1);
 
-    doc.Parse(R"(<Statistic><StatisticsObjects>
+    TiXmlDocument objects;
+    objects.Parse(R"(<Statistic><StatisticsObjects>
         <StatisticsObject Id="Gob" DiedObjects="40"/>
         <StatisticsObject Id="OrcWarrior" SellSingleLevelObjects="2"/>
     </StatisticsObjects></Statistic>)");
-    stats().RestoreState(doc.RootElement());
+    stats().RestoreState(objects.RootElement());
     EXPECT_EQ(stats().ObjectStatistics(EnumCBody::Goblin).DiedObjects, 1);
     EXPECT_EQ(stats().ObjectStatistics(EnumCBody::OrcWarrior), (TObjectStatistic{0, 0, 0, 0, 2}));
 }
