@@ -8,8 +8,6 @@
 #include "render/animation/movement_animation.h"
 #include "render/isometry_graphic_engine.h"
 
-TowerPointerController::~TowerPointerController() { RemoveFromPosition(); }
-
 void TowerPointerController::update(int ms) {
     // The ghost has no look of its own until the picker dresses it as the tower being dragged.
     MovementAnimation* layer = Layer();
@@ -49,22 +47,5 @@ bool TowerPointerController::IsCanBeEstablish(std::map<WeakRef<CBody>, int>& occ
 
 bool TowerPointerController::EstablishOnPlane(vector2d<float> point) {
     RemoveFromPosition();
-    const vector3d standing = GetInterpolatePosition(point);
-    if (!IsOnScreen(standing)) return false;
-    const float footprint = BuildingSize();
-    const int answer =
-        PlaneRoad::Instance()->SetTowerAtPosition(point, footprint, footprint + deltaShaperadiusSmallLarge, body_);
-    if (answer != PlaneRoad::kTowerPlaced) return false;
-    position_ = standing;
-    occupiesCells_ = true;
-    return true;
-}
-
-void TowerPointerController::RemoveFromPosition() {
-    if (!occupiesCells_) return;
-    occupiesCells_ = false;
-    if (PlaneRoad* grid = PlaneRoad::Instance()) {
-        const float footprint = BuildingSize();
-        grid->RemoveTowerAtPosition(GetPositionOnPlane(), footprint, footprint + deltaShaperadiusSmallLarge);
-    }
+    return IsOnScreen(GetInterpolatePosition(point)) && OccupyCells(point);
 }

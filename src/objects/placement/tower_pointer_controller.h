@@ -7,8 +7,6 @@
 
 class TowerPointerController : public BaseTowerController {
 public:
-    ~TowerPointerController() override;
-
     void update(int ms) override;
     void OnHit(const WeakRef<IUnknownObject>& /*attacker*/, const Model::HitCharacteristic* /*hit*/) override {}
     void ThisObjectAttackImp(const WeakRef<CBody>& /*attacker*/) override {}
@@ -30,7 +28,6 @@ public:
     bool IsCanBeEstablish(std::map<WeakRef<CBody>, int>& occupants, vector2d<float> point);
     // Stands at `point` and reserves the footprint there, if a tower could.
     bool EstablishOnPlane(vector2d<float> point);
-    // Gives the footprint back.
-    void RemoveFromPosition();
+    void RemoveFromPosition() { FreeCells(); }
     bool IsEstablished() const { return occupiesCells_; }
 };
