@@ -281,6 +281,7 @@ void FenceController::RestoreState(TiXmlElement* element) {
     SetLevel(0);
     BaseController::RestoreState(element);
     if (IsDeallocated()) return;
+    SetLife(std::min(life_, levelData_.Current().maxLife));
     // Only standing fences are saved, and their cells are taken afresh: the saved state is not needed.
     ReadInt(element, "Width", width_);
     ReadInt(element, "Bound", bound_);

@@ -1,0 +1,129 @@
+#include "battlefield.h"
+
+#include <cstring>
+
+#include "core/fast_math.h"
+#include "core/random.h"
+#include "engine/image.h"
+#include "game/field/camera.h"
+#include "game/field/object_collision_manager.h"
+#include "game/field/plane_road.h"
+#include "game/level/level_specific_data.h"
+#include "game/world/world.h"
+#include "objects/balance/game_object_relationship.h"
+#include "objects/body_factory.h"
+#include "particles/effect_factory.h"
+#include "platform/config_manager.h"
+#include "platform/display_manager.h"
+#include "platform/files.h"
+#include "platform/image_manager.h"
+#include "platform/reset.h"
+#include "render/animation/animation_object_manager.h"
+#include "render/graphics_mode.h"
+#include "render/isometry_graphic_engine.h"
+#include "render/scene/depth_map_file.h"
+#include "render/sprite/image_format.h"
+#include "render/tower_shape_radius.h"
+#include "stats/statistics_manager.h"
+#include "support/services.h"
+
+namespace Testing {
+namespace {
+
+using FieldServices =
+    Services<GameEventBus, ConfigManager, ObjectGenerator::LevelSpecificData, Statistics::StatisticsManager,
+             ImageMannagerImp<ImageFormat>, AnimationObjectManager, ObjectGenerator::GameObjectRelationShip,
+             ObjectGenerator::AbstractFactoryCBody, ObjectGenerator::AbstractEffectFactory, TowerShapeRadius, PlaneRoad,
+             DisplayManager, Camera, Collision::ObjectCollisionManager, CWorld, IsometryGraphicEngine>;
+
+constexpr int kMapWidth = 1280;
+constexpr int kMapHeight = 720;
+constexpr float kOriginDepth = -100000;
+
+// Field x and y lead equally far down the picture, one to the right and one to the left, so that the cells (20, 20)
+// to (60, 60) show in the middle of the map. Higher ground shows higher up.
+constexpr float kProjection[4][3] = {
+    {0.25f, 0.125f, 0.125f}, {-0.25f, 0.125f, 0.125f}, {0, -0.25f, 0.25f}, {kMapWidth / 2, 0, kOriginDepth}};
+
+void WriteMap(const TempDir& assets) {
+    const Engine::Image picture{kMapWidth, kMapHeight, std::vector<std::uint8_t>(kMapWidth * kMapHeight * 4, 128)};
+    picture.SaveAsRgb(assets.Path() / (std::string("map") + kMapPictureSuffix));
+    const std::vector<std::int16_t> depths(kMapWidth * kMapHeight, -1000);
+    const std::vector<std::uint8_t> bytes = WriteDepthMap(depths);
+    assets.Write(PlatformPathFormatOrigin(std::string("map") + kDepthMapSuffix),
+                 {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+}  // namespace
+
+EventLog::EventLog() {
+    ObserveGameEvent(GameEventFenceCanNotBeBuilt, this, &EventLog::On<GameEventFenceCanNotBeBuilt>);
+    ObserveGameEvent(GameEventFenceCanBeBuilt, this, &EventLog::On<GameEventFenceCanBeBuilt>);
+    ObserveGameEvent(GameEventFenceIsReadyToBuild, this, &EventLog::On<GameEventFenceIsReadyToBuild>);
+    ObserveGameEvent(GameEventPanelHolstShow, this, &EventLog::On<GameEventPanelHolstShow>);
+    ObserveGameEvent(GameEventPanelHolstUnShow, this, &EventLog::On<GameEventPanelHolstUnShow>);
+}
+
+EventLog::~EventLog() { StopObservingGameEvents(this); }
+
+int EventLog::Count(GameEvent event) const { return static_cast<int>(std::ranges::count(events, event)); }
+
+Battlefield::Battlefield() : loaded_(std::make_unique<CellGrid<std::uint16_t>>()) {
+    WriteMap(assets);
+    InitFastMath();
+    Math::SetRandomSeed(1);
+    Math::InitStatictic();
+    InitGraphicsMode();
+    FieldServices::Initialize();
+
+    Camera& camera = *Camera::Instance();
+    std::memcpy(camera.projection, kProjection, sizeof kProjection);
+    camera.OnGameScalingFactorCanged(nullptr, nullptr);
+    IsometryGraphicEngine::Instance()->LoadFromFile("map");
+    PlaneRoad::Instance()->SetTowerList(CWorld::Instance());
+
+    field.cellSize = {kCell, kCell};
+    field.goalPosition = {128 * kCell, 128 * kCell, 0};
+    for (LevelFieldFile::Cell& cell : field.cells) cell.flags = FieldFenceGround | FieldTowerGround;
+    LoadField();
+    posted = MakeRef<EventLog>();
+}
+
+Battlefield::~Battlefield() {
+    posted = nullptr;
+    FieldServices::Terminate();
+    ResetPlatformState();
+}
+
+void Battlefield::LoadField() {
+    Grid().Load(field, {});
+    *loaded_ = Grid().CellStates();
+    World().SetGold(kGold);
+}
+
+std::vector<GridCell> Battlefield::ChangedCells() const {
+    std::vector<GridCell> changed;
+    for (int y = 0; y < kGridSize; ++y) {
+        for (int x = 0; x < kGridSize; ++x) {
+            if (Grid().CellStates()[GridCell{x, y}] != (*loaded_)[GridCell{x, y}]) changed.push_back({x, y});
+        }
+    }
+    return changed;
+}
+
+PlaneRoad& Battlefield::Grid() { return *PlaneRoad::Instance(); }
+CWorld& Battlefield::World() { return *CWorld::Instance(); }
+std::uint16_t Battlefield::StateOf(GridCell cell) { return Grid().CellState(cell); }
+
+vector2d<int> Battlefield::PixelOf(GridCell cell) {
+    const vector3d middle{(static_cast<float>(cell.x) + 0.5f) * kCell, (static_cast<float>(cell.y) + 0.5f) * kCell, 0};
+    const vector3d pixel = Camera::Instance()->Project(middle);
+    return {static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
+}
+
+void Battlefield::Step(int ms) {
+    World().update(ms);
+    IsometryGraphicEngine::Instance()->update(ms);
+}
+
+}  // namespace Testing
