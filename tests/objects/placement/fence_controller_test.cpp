@@ -3,23 +3,23 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
-#include "battlefield.h"
 #include "game/field/plane_road.h"
 #include "game/world/world.h"
 #include "objects/body.h"
 #include "objects/body_factory.h"
+#include "placement_field.h"
 #include "platform/config_manager.h"
 #include "render/animation/movement_animation.h"
 
 namespace {
 
-using Testing::Battlefield;
+using Testing::PlacementField;
 using Flags = FenceController::FlagsState;
 
 constexpr int kFenceLife = 4000;
 constexpr int kFenceCost = 25;
 
-class Fence : public Battlefield {
+class Fence : public PlacementField {
 protected:
     struct Segment {
         AutoRef<CBody> body;

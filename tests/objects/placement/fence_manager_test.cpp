@@ -2,21 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "battlefield.h"
 #include "game/field/plane_road.h"
 #include "game/world/world.h"
 #include "objects/body.h"
 #include "objects/buildings/fence_controller.h"
+#include "placement_field.h"
 #include "render/animation/movement_animation.h"
 
 namespace {
 
-using Testing::Battlefield;
+using Testing::PlacementField;
 
 constexpr GridCell kStart{40, 40};
 constexpr int kFenceCost = 25;
 
-class FenceDrawing : public Battlefield {
+class FenceDrawing : public PlacementField {
 protected:
     FenceDrawing() : fences(MakeRef<FenceManager>()) {}
     ~FenceDrawing() override { fences = nullptr; }

@@ -33,13 +33,13 @@ private:
     }
 };
 
-class Battlefield : public PlatformTest {
+class PlacementField : public PlatformTest {
 protected:
     static constexpr float kCell = 100;
     static constexpr int kGold = 1000;
 
-    Battlefield();
-    ~Battlefield() override;
+    PlacementField();
+    ~PlacementField() override;
 
     // Loads `field` onto the grid and starts the level with `kGold`. The fixture has loaded the flat field once.
     void LoadField();

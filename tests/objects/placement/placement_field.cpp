@@ -1,4 +1,4 @@
-#include "battlefield.h"
+#include "placement_field.h"
 
 #include <cstring>
 
@@ -40,10 +40,11 @@ constexpr int kMapWidth = 1280;
 constexpr int kMapHeight = 720;
 constexpr float kOriginDepth = -100000;
 
-// Field x and y lead equally far down the picture, one to the right and one to the left, so that the cells (20, 20)
-// to (60, 60) show in the middle of the map. Higher ground shows higher up.
+// Field x and y lead equally far down the picture, one to the right and one to the left, so that the cells up to
+// about (60, 60) show on the map. Higher ground shows higher up. The depth changes fast along the camera's ray, so
+// that the search along it comes within a few units of the ground.
 constexpr float kProjection[4][3] = {
-    {0.25f, 0.125f, 0.125f}, {-0.25f, 0.125f, 0.125f}, {0, -0.25f, 0.25f}, {kMapWidth / 2, 0, kOriginDepth}};
+    {0.125f, 0.0625f, 1}, {-0.125f, 0.0625f, 1}, {0, -0.25f, 4}, {kMapWidth / 2, 0, kOriginDepth}};
 
 void WriteMap(const TempDir& assets) {
     const Engine::Image picture{kMapWidth, kMapHeight, std::vector<std::uint8_t>(kMapWidth * kMapHeight * 4, 128)};
@@ -68,7 +69,7 @@ EventLog::~EventLog() { StopObservingGameEvents(this); }
 
 int EventLog::Count(GameEvent event) const { return static_cast<int>(std::ranges::count(events, event)); }
 
-Battlefield::Battlefield() : loaded_(std::make_unique<CellGrid<std::uint16_t>>()) {
+PlacementField::PlacementField() : loaded_(std::make_unique<CellGrid<std::uint16_t>>()) {
     WriteMap(assets);
     InitFastMath();
     Math::SetRandomSeed(1);
@@ -89,19 +90,19 @@ Battlefield::Battlefield() : loaded_(std::make_unique<CellGrid<std::uint16_t>>()
     posted = MakeRef<EventLog>();
 }
 
-Battlefield::~Battlefield() {
+PlacementField::~PlacementField() {
     posted = nullptr;
     FieldServices::Terminate();
     ResetPlatformState();
 }
 
-void Battlefield::LoadField() {
+void PlacementField::LoadField() {
     Grid().Load(field, {});
     *loaded_ = Grid().CellStates();
     World().SetGold(kGold);
 }
 
-std::vector<GridCell> Battlefield::ChangedCells() const {
+std::vector<GridCell> PlacementField::ChangedCells() const {
     std::vector<GridCell> changed;
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
@@ -111,17 +112,17 @@ std::vector<GridCell> Battlefield::ChangedCells() const {
     return changed;
 }
 
-PlaneRoad& Battlefield::Grid() { return *PlaneRoad::Instance(); }
-CWorld& Battlefield::World() { return *CWorld::Instance(); }
-std::uint16_t Battlefield::StateOf(GridCell cell) { return Grid().CellState(cell); }
+PlaneRoad& PlacementField::Grid() { return *PlaneRoad::Instance(); }
+CWorld& PlacementField::World() { return *CWorld::Instance(); }
+std::uint16_t PlacementField::StateOf(GridCell cell) { return Grid().CellState(cell); }
 
-vector2d<int> Battlefield::PixelOf(GridCell cell) {
+vector2d<int> PlacementField::PixelOf(GridCell cell) {
     const vector3d middle{(static_cast<float>(cell.x) + 0.5f) * kCell, (static_cast<float>(cell.y) + 0.5f) * kCell, 0};
     const vector3d pixel = Camera::Instance()->Project(middle);
     return {static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
 }
 
-void Battlefield::Step(int ms) {
+void PlacementField::Step(int ms) {
     World().update(ms);
     IsometryGraphicEngine::Instance()->update(ms);
 }
