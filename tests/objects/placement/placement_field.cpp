@@ -8,6 +8,7 @@
 #include "game/field/camera.h"
 #include "game/field/object_collision_manager.h"
 #include "game/field/plane_road.h"
+#include "game/field/small_object_allocator.h"
 #include "game/level/level_specific_data.h"
 #include "game/world/world.h"
 #include "objects/balance/game_object_relationship.h"
@@ -30,11 +31,11 @@
 namespace Testing {
 namespace {
 
-using FieldServices =
-    Services<GameEventBus, ConfigManager, ObjectGenerator::LevelSpecificData, Statistics::StatisticsManager,
-             ImageMannagerImp<ImageFormat>, AnimationObjectManager, ObjectGenerator::GameObjectRelationShip,
-             ObjectGenerator::AbstractFactoryCBody, ObjectGenerator::AbstractEffectFactory, TowerShapeRadius, PlaneRoad,
-             DisplayManager, Camera, Collision::ObjectCollisionManager, CWorld, IsometryGraphicEngine>;
+using FieldServices = Services<SmallObjectAllocator, GameEventBus, ConfigManager, ObjectGenerator::LevelSpecificData,
+                               Statistics::StatisticsManager, ImageMannagerImp<ImageFormat>, AnimationObjectManager,
+                               ObjectGenerator::GameObjectRelationShip, ObjectGenerator::AbstractFactoryCBody,
+                               ObjectGenerator::AbstractEffectFactory, TowerShapeRadius, PlaneRoad, DisplayManager,
+                               Camera, Collision::ObjectCollisionManager, CWorld, IsometryGraphicEngine>;
 
 constexpr int kMapWidth = 1280;
 constexpr int kMapHeight = 720;
@@ -82,6 +83,7 @@ PlacementField::PlacementField() : loaded_(std::make_unique<CellGrid<std::uint16
     camera.OnGameScalingFactorCanged(nullptr, nullptr);
     IsometryGraphicEngine::Instance()->LoadFromFile("map");
     PlaneRoad::Instance()->SetTowerList(CWorld::Instance());
+    CWorld::Instance()->Resume();
 
     field.cellSize = {kCell, kCell};
     field.goalPosition = {128 * kCell, 128 * kCell, 0};
