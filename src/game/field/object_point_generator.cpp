@@ -104,7 +104,5 @@ vector2d<float> ObjectPointGenerator::GeneratePoint(int zone, const std::vector<
         }
         point = cluster->second[static_cast<std::size_t>(Math::Lrand48()) % cluster->second.size()];
     }
-    const GridCell origin = road_->Origin();
-    const vector2d<float> size = road_->CellSize();
-    return {static_cast<float>(point.x - origin.x) * size.x, static_cast<float>(point.y - origin.y) * size.y};
+    return road_->CornerOf({point.x, point.y});
 }

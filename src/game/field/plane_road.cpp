@@ -31,14 +31,14 @@ constexpr int kMaxHalf = kGridSize;
 
 int ClampCell(int index) { return std::clamp(index, 0, kLastCell); }
 
-// floor(coordinate * inverse) as a cell offset. Values far off the grid are pulled in to a fixed distance, so that
-// the conversion never overflows; they stay outside the grid.
-int CellOffset(float coordinate, float inverse) {
-    constexpr float kFar = 4.0f * kGridSize;
-    const float across = std::floor(coordinate * inverse);
-    if (!(across > -kFar)) return -static_cast<int>(kFar);  // also NaN
-    if (across > kFar) return static_cast<int>(kFar);
-    return static_cast<int>(across);
+// The grid index of a plane coordinate, origin + floor(coordinate * inverse). Values far off the grid, and those that
+// are not numbers, are pulled in to a fixed distance outside it, so that no conversion overflows.
+int AxisCell(int origin, float coordinate, float inverse) {
+    constexpr double kFar = 4.0 * kGridSize;
+    const double cell = static_cast<double>(origin) + std::floor(static_cast<double>(coordinate * inverse));
+    if (!(cell > -kFar)) return -static_cast<int>(kFar);
+    if (cell > kFar) return static_cast<int>(kFar);
+    return static_cast<int>(cell);
 }
 
 // A point that is not a number, or too far out to have a place inside its cell, sits at the cell's corner.
@@ -177,11 +177,12 @@ void PlaneRoad::ResetFinders() {
 // Cells and heights.
 
 GridCell PlaneRoad::CellOf(vector2d<float> pos) const {
-    return {origin_.x + CellOffset(pos.x, invCellSize_.x), origin_.y + CellOffset(pos.y, invCellSize_.y)};
+    return {AxisCell(origin_.x, pos.x, invCellSize_.x), AxisCell(origin_.y, pos.y, invCellSize_.y)};
 }
 
 vector2d<float> PlaneRoad::CornerOf(GridCell cell) const {
-    return {static_cast<float>(cell.x - origin_.x) * cellSize_.x, static_cast<float>(cell.y - origin_.y) * cellSize_.y};
+    return {static_cast<float>(static_cast<double>(cell.x) - origin_.x) * cellSize_.x,
+            static_cast<float>(static_cast<double>(cell.y) - origin_.y) * cellSize_.y};
 }
 
 int PlaneRoad::CellsAcross(float length) const {
@@ -198,8 +199,8 @@ float PlaneRoad::SquaredSampleDistance(int columns, int rows) const {
 
 float PlaneRoad::GetZCoorOnPlane(float x, float y) const {
     if (!(cellSize_.x > 0) || !(cellSize_.y > 0)) return 0;
-    const int rawX = origin_.x + CellOffset(x, invCellSize_.x);
-    const int rawY = origin_.y + CellOffset(y, invCellSize_.y);
+    const int rawX = AxisCell(origin_.x, x, invCellSize_.x);
+    const int rawY = AxisCell(origin_.y, y, invCellSize_.y);
     const int cx = ClampCell(rawX);
     const int cy = ClampCell(rawY);
     const int cx1 = ClampCell(rawX + 1);
