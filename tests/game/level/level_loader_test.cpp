@@ -4,6 +4,7 @@
 
 #include "core/json.h"
 #include "core/property_bag.h"
+#include "game/field/camera.h"
 #include "game/level/level_specific_data.h"
 #include "game/level/preload_archive_manager.h"
 #include "model/game_event.h"
@@ -117,6 +118,22 @@ TEST_F(LevelData, MissingOrBrokenFilesFailTheirStepWithALineNamingThem) {
     assets.Write("Levels/SpecificLevel/S/L/attackData.json", R"({"Waves": []})");
     EXPECT_EQ(loader->LoadElementAttack("Levels\\SpecificLevel\\S\\L\\attackData.json"), nullptr);
     EXPECT_EQ(log.Count("attackData.json"), 2);
+}
+
+TEST_F(LevelData, ALevelWithoutItsMapDoesNotLoadAndSaysWhichFileIsMissing) {
+    Camera::Initialize();
+    log.lines.clear();
+    assets.Write("Levels/SpecificLevel/S/L/buildingData.json", kBuildingData);
+    assets.Write("Levels/SpecificLevel/S/L/attackData.json", R"({"List": []})");
+    EXPECT_FALSE(loader->LoadLevelFromFile("Levels\\SpecificLevel\\S\\L\\", nullptr));
+    EXPECT_EQ(log.Count("Meadow"), 1);
+    EXPECT_EQ(log.Count("output_phys.txt"), 1);
+    Camera::Terminate();
+}
+
+TEST_F(LevelData, NothingRestartsBeforeALevelHasLoaded) {
+    EXPECT_FALSE(loader->RestartLevel());
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST_F(LevelData, TheOfferedBuildingsAreAnnounced) {
