@@ -39,7 +39,7 @@ void BuildingController::update(int ms) {
 
 void BuildingController::OnFinishGame() {
     // A ruin or a sold building has been counted already.
-    if (IsDeathState()) return;
+    if (IsDeathState() || soldByPlayer_) return;
     if (auto* statistic = Statistic())
         statistic->OnGameObjectDestructionAtTheEnd(body_,
                                                    GameBalance::GetCostOfDestruction(levelData_, std::max(0, life_)));
