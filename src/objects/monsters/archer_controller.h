@@ -69,6 +69,8 @@ private:
     void FinishShot();
     bool LosesInterestInFence();
 
+    // Where projectiles leave the archer.
+    vector3d HandPosition() const;
     void CreateWeapon(ObjectGenerator::EnumWeapon kind);
     void CreateAnimatedEffect();
     void AimHeldProjectile();

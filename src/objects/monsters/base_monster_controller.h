@@ -69,7 +69,6 @@ protected:
 private:
     // The way over level ground in `ms`.
     vector2d<float> LevelStep(int ms, vector2d<float> direction) const;
-    void FollowSlope(float factor, int ms);
 
     AutoRef<Model::SlowMotionFinishMonster> slowMotion_;
 };

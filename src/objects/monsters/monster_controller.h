@@ -1,5 +1,5 @@
 // A monster on foot: it walks down the distance map towards the gate, hits what blocks its way, and dies for a reward.
-// The base of the archers, the special monsters and the defenders. The walking itself is in monster_walking.cpp.
+// The base of the archers, the special monsters and the defenders. The way-finding is in monster_walking.cpp.
 #pragma once
 
 #include <limits>
@@ -81,7 +81,8 @@ protected:
     // Registers the monster on the grid where it stands, as a walker or a fighter. False when the grid refuses.
     bool AddObjectToPlane();
     void RemoveObjectFromPlane();
-    // Registers the monster, which must hold no cells, as a fighter. False when the grid refuses.
+    // Registers the monster, which must hold no cells, as a fighter; the caller then sets `inAttackList_`. False when
+    // the grid refuses.
     bool TakeFightingPosition();
 
     void FaceTarget();
