@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/field/plane_road.h"
 #include "game/level/level_specific_data.h"
 #include "objects/blood_effect_controller.h"
 #include "objects/body.h"
@@ -25,7 +26,7 @@ namespace {
 
 using namespace ObjectGenerator;
 
-using FactoryServices = Testing::Services<ConfigManager, LevelSpecificData, ImageMannagerImp<ImageFormat>,
+using FactoryServices = Testing::Services<ConfigManager, LevelSpecificData, ImageMannagerImp<ImageFormat>, PlaneRoad,
                                           AnimationObjectManager, AbstractFactoryCBody>;
 
 class BodyFactory : public Testing::PlatformTest {
