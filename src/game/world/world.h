@@ -61,6 +61,8 @@ public:
     std::span<const AutoRef<ParticleEngine::BaseParticleManager>> Effects() const {
         return {effects_.begin(), effects_.end()};
     }
+    std::span<const AutoRef<Sound::CIwSoundInstSafe>> Sounds() const { return {sounds_.begin(), sounds_.end()}; }
+    std::span<const AutoRef<Model::Operation>> Operations() const { return {operations_.begin(), operations_.end()}; }
     DefenceManager& Defence() const { return *defenceManager_; }
 
     int GetGold() const { return gold_; }
