@@ -14,7 +14,6 @@
 #include "objects/balance/game_object_relationship.h"
 #include "objects/body_factory.h"
 #include "objects/buildings/gate_controller.h"
-#include "particles/effect_factory.h"
 #include "platform/image_manager.h"
 #include "render/animation/animation_object_manager.h"
 #include "render/sprite/image_format.h"
@@ -40,11 +39,9 @@ protected:
         ObjectGenerator::LevelSpecificData::Initialize();
         ObjectGenerator::GameObjectRelationShip::Initialize();
         ObjectGenerator::AbstractFactoryCBody::Initialize();
-        ObjectGenerator::AbstractEffectFactory::Initialize();
     }
     ~Defence() override {
         manager.Reset();
-        ObjectGenerator::AbstractEffectFactory::Terminate();
         ObjectGenerator::AbstractFactoryCBody::Terminate();
         ObjectGenerator::GameObjectRelationShip::Terminate();
         ObjectGenerator::LevelSpecificData::Terminate();
