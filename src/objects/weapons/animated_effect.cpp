@@ -106,7 +106,7 @@ bool AnimatedEffect::OnDetermineIntersection(const WeakRef<CBody>& candidate) {
 
 void AnimatedEffect::ShowImpactEffect() {
     const auto* factory = ObjectGenerator::AbstractEffectFactory::Instance();
-    if (!factory) return;
+    if (!factory || impactEffectKind_ == ObjectGenerator::EnumEffect::None) return;
     Model::BasePropertyProcessor properties(2);
     properties.SetFloatProperty(radiusProperty, data_.radiusOfAttack);
     properties.SetIntProperty(levelProperty, data_.level);

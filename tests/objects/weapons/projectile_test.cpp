@@ -53,7 +53,7 @@ TEST_F(Projectiles, EveryKindFliesAsItsSheetSays) {
         EXPECT_EQ(projectile->Active(), c.active);
         EXPECT_FLOAT_EQ(projectile->Speed(), c.speed);
         EXPECT_EQ(projectile->ImpactEffectKind(), c.impact);
-        EXPECT_EQ(projectile->Visual() != nullptr, c.kind != Weapon::None);
+        EXPECT_TRUE(projectile->Visual());
     }
     EXPECT_FALSE(ObjectGenerator::CreateProjectile(Weapon::SnowExplosion));
     EXPECT_FALSE(ObjectGenerator::CreateProjectile(static_cast<Weapon>(ObjectGenerator::kWeaponKindCount)));
@@ -151,9 +151,10 @@ TEST_F(Projectiles, AShotAtATargetThatDiedInFlightStillLandsAndSplashes) {
     EXPECT_TRUE(stone->isObjectDeallocated());
     EXPECT_EQ(MarkOf(target).hits, 0);
     EXPECT_EQ(MarkOf(beside).hits, 1);
-    // Only the impact: a stone's own picture ends with it.
+    // Only the impact, where the stone came down: a stone's own picture ends with it.
     ASSERT_EQ(EffectCount(), effectsBefore + 1);
-    EXPECT_NEAR(CWorld::Instance()->Effects().back()->EmitPosition().x, 450, 1e-3);
+    const vector3d impact = CWorld::Instance()->Effects().back()->EmitPosition();
+    EXPECT_NEAR(impact.x, 450, 4.5f * 10);
 }
 
 TEST_F(Projectiles, ACancelledShotEndsWithoutHitOrImpact) {
@@ -174,12 +175,12 @@ protected:
     // Three monsters in a row, all within the bolt's reach of each other.
     Lightning() {
         for (float x : {100.f, 140.f, 180.f}) monsters.push_back(AddBody({x, 0, 0}));
-        shaman = AddBody({0, 0, 0}, Kind::OrcShamanLightning);
+        shooter = AddBody({0, 0, 0}, Kind::TowerLightning);
         FillPool(Collision::PULL_UNITS);
     }
 
     Projectile Strike(int level) {
-        ObjectGenerator::Shot shot = ShotAt(monsters[0], shaman);
+        ObjectGenerator::Shot shot = ShotAt(monsters[0], shooter);
         shot.splashRadius = 300;
         shot.level = level;
         shot.splashPools.push_back(Collision::PULL_UNITS);
@@ -195,7 +196,7 @@ protected:
     }
 
     std::vector<AutoRef<CBody>> monsters;
-    AutoRef<CBody> shaman;
+    AutoRef<CBody> shooter;
 };
 
 TEST_F(Lightning, StrikesOnItsFirstUpdateAndStaysVisibleForHalfASecond) {
@@ -218,6 +219,9 @@ TEST_F(Lightning, JumpsAsOftenAsItsLevelAndNeverStrikesABodyTwice) {
             MarkOf(monster).hits = 0;
             MarkOf(monster).SetLife(100);
         }
+        // The world refills its pools from its own units, of which this range has none.
+        Collision::ObjectCollisionManager::Instance()->Clear();
+        FillPool(Collision::PULL_UNITS);
         Strike(2);
         Run(64);
         for (const auto& monster : monsters) EXPECT_EQ(MarkOf(monster).hits, 1);

@@ -12,10 +12,9 @@
 namespace WeaponTesting {
 namespace {
 
-using RangeServices =
-    Testing::Services<ConfigManager, DisplayManager, ObjectGenerator::GameObjectRelationShip,
-                      ObjectGenerator::AbstractEffectFactory, ObjectGenerator::AbstractWeaponFactory,
-                      Collision::ObjectCollisionManager, CWorld>;
+using RangeServices = Testing::Services<ConfigManager, DisplayManager, ObjectGenerator::GameObjectRelationShip,
+                                        ObjectGenerator::AbstractEffectFactory, ObjectGenerator::AbstractWeaponFactory,
+                                        Collision::ObjectCollisionManager, CWorld>;
 
 }  // namespace
 
