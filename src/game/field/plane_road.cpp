@@ -64,11 +64,18 @@ CellSpan SpanAround(int centre, int half) {
 }  // namespace
 
 PlaneRoad::PlaneRoad()
-    : pointGenerator_(std::make_unique<ObjectPointGenerator>(this)),
+    : ground_(std::make_unique<Ground>(this)),
+      heights_(ground_->heights),
+      cellStates_(ground_->cellStates),
+      cellBodies_(ground_->cellBodies),
+      cellLists_(ground_->cellLists),
+      unitPresence_(ground_->unitPresence),
+      adoptCost_(ground_->adoptCost),
+      mainFieldMap_(ground_->mainFieldMap),
+      buildingFieldMap_(ground_->buildingFieldMap),
+      pointGenerator_(std::make_unique<ObjectPointGenerator>(this)),
       mainFinder_(std::make_unique<PathFinderAsync>(this)),
-      buildingFinder_(std::make_unique<PathFinderAsyncBuildingPriority>(this)),
-      mainFieldMap_(this),
-      buildingFieldMap_(this) {}
+      buildingFinder_(std::make_unique<PathFinderAsyncBuildingPriority>(this)) {}
 
 PlaneRoad::~PlaneRoad() = default;
 

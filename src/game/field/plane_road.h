@@ -157,21 +157,36 @@ private:
     void AddFence(GridCell cell, const WeakRef<CBody>& body, COLLISION_TYPE type);
     void RemoveFence(GridCell cell, const WeakRef<CBody>& body, COLLISION_TYPE type);
 
+    // The per-cell arrays, some megabytes, live apart from the object itself.
+    struct Ground {
+        explicit Ground(PlaneRoad* road) : mainFieldMap(road), buildingFieldMap(road) {}
+
+        CellGrid<float> heights{};
+        CellGrid<std::uint16_t> cellStates{};
+        CellGrid<WeakRef<CBody>> cellBodies;
+        CellGrid<List<WeakRef<CBody>, COLLISION_TYPE>> cellLists;
+        CellGrid<std::int16_t> unitPresence{};
+        CellGrid<std::uint16_t> adoptCost{};
+        PathFinderOnLoadLevel mainFieldMap;
+        PathFinderOnLoadLevel buildingFieldMap;
+    };
+
     vector2d<float> cellSize_;
     vector2d<float> invCellSize_;
     GridCell origin_;
     GridCell goalCell_;
     vector3d goalPosition_;
-    CellGrid<float> heights_{};
-    CellGrid<std::uint16_t> cellStates_{};
-    CellGrid<WeakRef<CBody>> cellBodies_;                       // the gate, tower or unit on the cell
-    CellGrid<List<WeakRef<CBody>, COLLISION_TYPE>> cellLists_;  // the fences that touch it
-    CellGrid<std::int16_t> unitPresence_{};                     // how many units keep buildings off it
-    CellGrid<std::uint16_t> adoptCost_{};
+    std::unique_ptr<Ground> ground_;
+    CellGrid<float>& heights_;
+    CellGrid<std::uint16_t>& cellStates_;
+    CellGrid<WeakRef<CBody>>& cellBodies_;                       // the gate, tower or unit on the cell
+    CellGrid<List<WeakRef<CBody>, COLLISION_TYPE>>& cellLists_;  // the fences that touch it
+    CellGrid<std::int16_t>& unitPresence_;                       // how many units keep buildings off it
+    CellGrid<std::uint16_t>& adoptCost_;
+    PathFinderOnLoadLevel& mainFieldMap_;
+    PathFinderOnLoadLevel& buildingFieldMap_;
     std::unique_ptr<ObjectPointGenerator> pointGenerator_;
     std::unique_ptr<PathFinderAsync> mainFinder_;
     std::unique_ptr<PathFinderAsyncBuildingPriority> buildingFinder_;
-    PathFinderOnLoadLevel mainFieldMap_;
-    PathFinderOnLoadLevel buildingFieldMap_;
     const TowerList* towers_ = nullptr;
 };

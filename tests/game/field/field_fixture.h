@@ -86,9 +86,11 @@ public:
     std::vector<AutoRef<CBody>> bodies;
 };
 
-class FieldTest : public testing::Test {
+// The grid loaded with the yard, over any test base.
+template <class Base>
+class FieldTestOn : public Base {
 protected:
-    FieldTest() {
+    FieldTestOn() {
         Math::SetRandomSeed(11);
         Math::InitStatictic();
         SmallObjectAllocator::Initialize();
@@ -96,7 +98,7 @@ protected:
         Road().Load(YardFile(), gate);
         Road().SetTowerList(&towers);
     }
-    ~FieldTest() override {
+    ~FieldTestOn() override {
         PlaneRoad::Terminate();
         SmallObjectAllocator::Terminate();
         Math::SetRandomSeed(std::nullopt);
@@ -134,5 +136,28 @@ protected:
     AutoRef<CBody> gate = MakeBody(ObjectGenerator::EnumCBody::Gate);
     TowerStock towers;
 };
+
+using FieldTest = FieldTestOn<testing::Test>;
+
+// Clears the finder's marks, starts a search with the given personality and runs it to its end. Gives the number of
+// updates that the search took.
+template <class Finder>
+int Search(Finder& finder, int flags, int ms = 16) {
+    for (int guard = 0; !finder.IsIdle(); ++guard) {
+        finder.update(ms);
+        if (guard > 1000) ADD_FAILURE() << "the marks are never cleared";
+    }
+    finder.Initialize();
+    finder.SetFlags(flags);
+    int updates = 0;
+    while (finder.CurrentState() == PathFinderAsyncBase::State::PathUpdate) {
+        finder.update(ms);
+        if (++updates > 5000) {
+            ADD_FAILURE() << "the search never ends";
+            break;
+        }
+    }
+    return updates;
+}
 
 }  // namespace FieldTesting

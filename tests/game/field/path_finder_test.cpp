@@ -5,6 +5,7 @@
 
 #include "field_fixture.h"
 #include "platform/config_manager.h"
+#include "support/platform_fixture.h"
 
 namespace FieldTesting {
 namespace {
@@ -47,27 +48,6 @@ int PlainCost(std::uint16_t, int step) { return step; }
 
 class PathFinders : public FieldTest {
 protected:
-    // Clears the finder's marks, starts a search with the given personality and runs it to its end. Gives the number
-    // of updates that the search took.
-    template <class Finder>
-    static int Search(Finder& finder, int flags, int ms = 16) {
-        for (int guard = 0; !finder.IsIdle(); ++guard) {
-            finder.update(ms);
-            if (guard > 1000) ADD_FAILURE() << "the marks are never cleared";
-        }
-        finder.Initialize();
-        finder.SetFlags(flags);
-        int updates = 0;
-        while (finder.CurrentState() == PathFinderAsyncBase::State::PathUpdate) {
-            finder.update(ms);
-            if (++updates > 5000) {
-                ADD_FAILURE() << "the search never ends";
-                break;
-            }
-        }
-        return updates;
-    }
-
     static void ExpectYardDistances(const PathFinderOnLoadLevel& map, const CellGrid<int>& expected) {
         int wrong = 0;
         for (int y = kYardTop; y <= kYardBottom; ++y) {
@@ -295,7 +275,10 @@ TEST_F(PathFinders, DrawPersonalitiesFromTheSharedTable) {
     EXPECT_EQ(preferRoad, kDraws);
 }
 
-TEST_F(PathFinders, WorkHarderInTheQuickGameAndWhileUnitsArePaused) {
+// The settings live in the host's writable folder.
+using BusyPathFinders = FieldTestOn<Testing::PlatformTest>;
+
+TEST_F(BusyPathFinders, WorkHarderInTheQuickGameAndWhileUnitsArePaused) {
     ConfigManager::Initialize();
     ConfigManager& config = *ConfigManager::Instance();
     const auto updatesToClear = [&] {
@@ -307,6 +290,7 @@ TEST_F(PathFinders, WorkHarderInTheQuickGameAndWhileUnitsArePaused) {
         }
         return updates;
     };
+    constexpr int kPlain = FinderIgnoreTowerZones | FinderIgnoreFences | FinderPlainSteps;
     EXPECT_EQ(updatesToClear(), 43);  // 65536 bytes in slices of 1536
     const int normal = Search(Road().MainFinder(), kPlain);
     config.GameSpeedMode(GameSpeedQuick);
