@@ -12,6 +12,7 @@ void SessionTest::Launch(HostOptions options) {
     options.userDir = userFiles.Path();
     host.emplace(options);
     ASSERT_TRUE(host->Launch(std::make_unique<AppDelegate>()));
+    pool.emplace();
 }
 
 void SessionTest::Start(HostOptions options) {
@@ -21,6 +22,7 @@ void SessionTest::Start(HostOptions options) {
 
 void SessionTest::Quit() {
     if (!host) return;
+    pool.reset();
     host.reset();
     ResetPlatformState();
 }

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "core/autorelease_pool.h"
+
 #include "support/headless_host.h"
 #include "support/log_capture.h"
 
@@ -37,6 +39,8 @@ protected:
     TempDir userFiles;
     LogCapture log;
     std::optional<HeadlessHost> host;
+    // The test's own calls into the game are an entry point like any other.
+    std::optional<AutoreleasePool> pool;
 };
 
 }  // namespace Testing
