@@ -124,6 +124,18 @@ TEST_F(Archers, AttackedWhileWalkingStopToShootBack) {
     EXPECT_TRUE(ArcherOf(archer).GetTargetToFight() == attacker);
 }
 
+TEST_F(Archers, StuckBesideAFenceShootItTwoToFiveTimesThenLookAgain) {
+    LoadField(Pocket({20, 20}, 2));
+    const AutoRef<CBody> fence = AddFence({21, 21});
+    const AutoRef<CBody> archer = AddArcher({20, 20});
+    ASSERT_TRUE(RunUntil([&] { return IsShooting(archer); }, 3000));
+    EXPECT_TRUE(ArcherOf(archer).GetTargetToFight() == fence);
+    // Each arrow lands long before the reload that ends the volley.
+    ASSERT_TRUE(RunUntil([&] { return !IsShooting(archer); }, 10'000));
+    EXPECT_GE(DummyOf(fence).hits, 2);
+    EXPECT_LE(DummyOf(fence).hits, 5);
+}
+
 class Shamans : public Archers {
 protected:
     static int Bolts() {

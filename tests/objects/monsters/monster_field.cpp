@@ -17,7 +17,19 @@ vector2d<float> MonsterField::Centre(GridCell cell) {
     return {(cell.x - kOrigin.x + 0.5f) * kFieldCell, (cell.y - kOrigin.y + 0.5f) * kFieldCell};
 }
 
-void MonsterField::LoadField(const std::vector<GridCell>& walls) {
+std::vector<GridCell> MonsterField::Pocket(GridCell centre, int half) {
+    std::vector<GridCell> walls;
+    const int wall = half + 1;
+    for (int d = -wall; d <= wall; ++d) {
+        walls.insert(walls.end(), {{centre.x + d, centre.y - wall},
+                                   {centre.x + d, centre.y + wall},
+                                   {centre.x - wall, centre.y + d},
+                                   {centre.x + wall, centre.y + d}});
+    }
+    return walls;
+}
+
+void MonsterField::LoadField(const std::vector<GridCell>& walls, const std::vector<GridCell>& sheltering) {
     LevelFieldFile file;
     file.origin = kOrigin;
     file.cellSize = {kFieldCell, kFieldCell};
@@ -28,6 +40,7 @@ void MonsterField::LoadField(const std::vector<GridCell>& walls) {
         }
     }
     for (const GridCell cell : walls) file.At(cell).flags = FieldBlocked;
+    for (const GridCell cell : sheltering) file.At(cell).flags |= FieldMarked;
     Road().Load(file, {});
     loadedStates.assign(Road().CellStates().begin(), Road().CellStates().end());
 }
@@ -66,6 +79,16 @@ AutoRef<CBody> MonsterField::AddTarget(GridCell cell, int life, Kind kind) {
     EXPECT_EQ(Road().SetTowerAtPosition(Centre(cell), kTargetFootprint, 0, body), PlaneRoad::kTowerPlaced);
     World().AddTower(body);
     targets.push_back(body);
+    return body;
+}
+
+AutoRef<CBody> MonsterField::AddFence(GridCell cell, int life) {
+    const auto body = MakeRef<CBody>();
+    body->SetBodyType(Kind::FenceWood);
+    body->SetController(MakeRef<Dummy>());
+    body->GetController()->SetLife(life);
+    body->SetPositionOnPlane(Centre(cell));
+    World().AddFence(body);
     return body;
 }
 

@@ -16,8 +16,11 @@ protected:
     // The cells of the field as the map shows them run from (8, 8) to (71, 55); the goal is near the right edge.
     static constexpr GridCell kGoal{68, 30};
 
-    // Every cell inside the border is road on which towers and fences may stand, but for the walls.
-    void LoadField(const std::vector<GridCell>& walls = {});
+    // Every cell inside the border is road on which towers and fences may stand, but for the walls. On sheltering
+    // cells no tower or shooter may engage a unit.
+    void LoadField(const std::vector<GridCell>& walls = {}, const std::vector<GridCell>& sheltering = {});
+    // Walls round the square of `half` cells about `centre`, which no path reaches.
+    static std::vector<GridCell> Pocket(GridCell centre, int half);
     static vector2d<float> Centre(GridCell cell);
     static GridCell CellOf(vector2d<float> point) { return Road().CellOf(point); }
 
@@ -41,6 +44,8 @@ protected:
                              Kind kind);
     // A target that holds the cells round `cell` as a tower does, and stands in the world's tower list.
     AutoRef<CBody> AddTarget(GridCell cell, int life = 1000, Kind kind = Kind::TowerArcher);
+    // A fence in the world's fence list, holding no cells.
+    AutoRef<CBody> AddFence(GridCell cell, int life = 1000);
     void RemoveTarget(const AutoRef<CBody>& target);
 
     template <class Controller = MonsterController>

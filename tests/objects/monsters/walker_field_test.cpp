@@ -99,11 +99,7 @@ TEST_F(Walkers, PayTheirRewardOnceAndLeaveAfterTheirCorpseHasLain) {
 
 TEST_F(Walkers, WaitWhenNoNeighbourLeadsAnywhere) {
     // A pocket that no path reaches.
-    std::vector<GridCell> walls;
-    for (int d = -3; d <= 3; ++d) {
-        walls.insert(walls.end(), {{20 + d, 17}, {20 + d, 23}, {17, 20 + d}, {23, 20 + d}});
-    }
-    LoadField(walls);
+    LoadField(Pocket({20, 20}, 2));
     const AutoRef<CBody> goblin = AddWalker({20, 20});
     const vector2d<float> start = goblin->GetController()->GetPositionOnPlane();
     Run(2000);
@@ -161,6 +157,15 @@ TEST_F(Walkers, TheWerewolfCanBeHurtOnlyWhileItAttacks) {
     ASSERT_TRUE(RunUntil([&] { return ControllerOf(wolf).IsAttackTheTowerState(); }));
     wolf->GetController()->OnHit({}, &arrow);
     EXPECT_EQ(wolf->GetController()->Life(), 95);
+}
+
+TEST_F(Walkers, OnShelteringGroundCannotBeEngaged) {
+    LoadField({}, {{14, 30}, {15, 30}});
+    const AutoRef<CBody> sheltered = AddWalker({14, 30}, {.speed = 1e-4f});
+    const AutoRef<CBody> open = AddWalker({14, 40}, {.speed = 1e-4f});
+    Run(16);
+    EXPECT_FALSE(sheltered->GetController()->IsAllowedAttackOnPlane());
+    EXPECT_TRUE(open->GetController()->IsAllowedAttackOnPlane());
 }
 
 class Kamikazes : public Walkers {};
