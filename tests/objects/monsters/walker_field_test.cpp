@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "objects/monsters/archer_controller.h"
 #include "objects/monsters/monster_field.h"
 #include "objects/monsters/special_monsters.h"
 
@@ -194,6 +195,47 @@ TEST_F(Kamikazes, KilledOnTheRoadOnlySplash) {
     Kill(kamikaze);
     EXPECT_TRUE(kamikaze->GetController()->IsDeathState());
     EXPECT_EQ(DummyOf(tower).hits, 1);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(Walkers, AfterAMixedBattleTheGroundIsAsLoadedAgain) {
+    LoadField(Corridor());
+    const AutoRef<CBody> first = AddTarget({30, 30}, 60);
+    const AutoRef<CBody> second = AddTarget({45, 30}, 2000);
+    const AutoRef<CBody> aside = AddTarget({40, 34}, 2000);
+    const AutoRef<CBody> fence = AddFence({38, 30});
+    std::vector<AutoRef<CBody>> monsters;
+    for (int i = 0; i < 4; ++i) {
+        monsters.push_back(AddWalker({14, 30}, {.speed = 0.08f + 0.01f * i}));
+        monsters.push_back(AddWalker<ArcherController>(
+            {14, 30},
+            {.speed = 0.05f, .attackRadius = 100, .attackPeriod = 700, .weapon = ObjectGenerator::EnumWeapon::Arrow},
+            Kind::OrcArcher));
+        Run(400);
+    }
+    monsters.push_back(AddWalker<KamikazeController>({14, 30}, {.splashRadius = 60}, Kind::Kamikaze));
+    const Model::HitCharacteristic frost{.slowing = 0.4f, .slowingTime = 700};
+    for (int round = 0; round < 20; ++round) {
+        Run(1000);
+        for (const AutoRef<CBody>& monster : monsters) monster->GetController()->OnHit({}, &frost);
+    }
+    EXPECT_LE(DummyOf(first).Life(), 0);
+
+    for (const AutoRef<CBody>& monster : monsters) Kill(monster);
+    Run(6000);
+    for (const AutoRef<CBody>& monster : monsters) EXPECT_FALSE(IsInWorld(monster));
+    for (const AutoRef<CBody>& target : {first, second, aside}) RemoveTarget(target);
+    fence->GetController()->MarkObjectAsDeallocated(true);
+    monsters.clear();
+    Run(300);
+    EXPECT_TRUE(GridIsAsLoaded());
+    EXPECT_TRUE(World().Units().empty());
+    EXPECT_TRUE(World().Effects().empty());
 }
 
 }  // namespace
