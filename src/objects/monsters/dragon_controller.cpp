@@ -292,6 +292,14 @@ void DragonController::Death(int ms) {
 
 // Targets
 
+void DragonController::SetTarget(const AutoRef<CBody>& body) {
+    if (body == targetBody_) return;
+    targetBody_ = body;
+    climbing_ = true;
+    stateTotal_ = 0;
+    CalculateRandomHeight();
+}
+
 void DragonController::DetermineTarget() {
     const AutoRef<CBody> previous = targetBody_;
     const AutoRef<CBody> gate = Gate();
@@ -311,11 +319,9 @@ void DragonController::DetermineTarget() {
     }
     if (IsGone(targetBody_)) targetBody_ = fallback;
 
-    if (!(targetBody_ == previous)) {
-        climbing_ = true;
-        stateTotal_ = 0;
-        CalculateRandomHeight();
-    }
+    const AutoRef<CBody> chosen = targetBody_;
+    targetBody_ = previous;
+    SetTarget(chosen);
 }
 
 bool DragonController::OnDetermineIntersection(const WeakRef<CBody>& candidate) {

@@ -31,7 +31,8 @@ public:
     const vector3d& Direction() const { return direction_; }
     vector2d<int> GridDirection() const { return gridDirection_; }
     const AutoRef<CBody>& Target() const { return targetBody_; }
-    void Target(const AutoRef<CBody>& body) { targetBody_ = body; }
+    // A new target is approached from above, at a height of its own.
+    void SetTarget(const AutoRef<CBody>& body);
     float FlightHeight() const { return flightHeight_; }
     bool IsClimbing() const { return climbing_; }
     const AutoRef<ParticleEngine::AnimatedEffect>& FireEffect() const { return fireEffect_; }

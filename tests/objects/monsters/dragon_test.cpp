@@ -3,8 +3,13 @@
 #include <cmath>
 
 #include "game/field/plane_road.h"
+#include "game/level/level_specific_data.h"
+#include "game/world/defence_file.h"
+#include "game/world/defence_manager.h"
 #include "game/world/world.h"
+#include "model/properties.h"
 #include "objects/battlefield.h"
+#include "objects/body_factory.h"
 #include "objects/monsters/dragon_controller.h"
 #include "objects/weapons/animated_effect.h"
 
@@ -52,6 +57,23 @@ protected:
         body->GetController()->SetLife(life);
         World().AddTower(body);
         return body;
+    }
+    // Stands the gate at `at`, with no defenders.
+    void StandGate(vector3d at) {
+        ObjectGenerator::LevelSpecificData::Initialize();
+        ObjectGenerator::AbstractFactoryCBody::Initialize();
+        const std::vector<std::uint8_t> bytes = DefenceFile{.gatePosition = at}.Write();
+        assets.Write("Level/roadmap.defence",
+                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        Model::BasePropertyProcessor props;
+        props.SetIntProperty(numberOfDefendersProperty, 0);
+        ASSERT_TRUE(World().Defence().LoadFromFile("Level\\roadmap.defence", &props));
+        ASSERT_TRUE(World().GetGateObject());
+    }
+    ~Dragons() override {
+        World().Defence().FreeResources();
+        ObjectGenerator::AbstractFactoryCBody::Terminate();
+        ObjectGenerator::LevelSpecificData::Terminate();
     }
     static DragonController& DragonOf(const AutoRef<CBody>& body) {
         return dynamic_cast<DragonController&>(*body->GetController());
@@ -116,6 +138,19 @@ TEST_F(Dragons, FlyToTheirRingAndBreatheFireOnTheBuilding) {
     Run(10 * kAttackPeriod);
     EXPECT_NEAR(DummyOf(building).hits - hitsBefore, 10, 1);
     EXPECT_TRUE(DummyOf(building).answered == dragon) << "each breath is an attack that can be answered";
+}
+
+TEST_F(Dragons, InTheirRingButOffTheMapGoForTheGateInstead) {
+    StandGate({500, 600, 0});
+    // Seen from above the ring round this building lies below the bottom of the map.
+    const AutoRef<CBody> building = AddBuilding({500, 2000});
+    const AutoRef<CBody> dragon = AddDragon({300, 1500});
+    Run(32);
+    DragonOf(dragon).SetTarget(building);
+
+    ASSERT_TRUE(RunUntilAttack(dragon, 30000));
+    EXPECT_TRUE(DragonOf(dragon).Target() == World().GetGateObject());
+    EXPECT_EQ(DummyOf(building).hits, 0);
 }
 
 TEST_F(Dragons, ThrowFireBallsThatFlyToTheBuilding) {
