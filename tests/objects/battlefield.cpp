@@ -27,6 +27,7 @@
 #include "render/scene/depth_map_file.h"
 #include "render/sprite/image_format.h"
 #include "render/tower_shape_radius.h"
+#include "stats/statistics_manager.h"
 #include "support/services.h"
 
 namespace Testing {
@@ -38,10 +39,11 @@ constexpr GridCell kOriginCell{8, 8};
 constexpr CameraFile kCamera{
     .projection = {{1, 0, 0}, {0, -1, 1}, {0, 1, 1}, {0, 0, kOriginDepth}}, .scaleX = 1, .scaleY = 1};
 
-using FieldServices = Services<GameEventBus, ConfigManager, ImageMannagerImp<ImageFormat>, AnimationObjectManager,
-                               TowerShapeRadius, PlaneRoad, DisplayManager, Camera, IsometryGraphicEngine,
-                               Collision::ObjectCollisionManager, ObjectGenerator::GameObjectRelationShip,
-                               ObjectGenerator::AbstractEffectFactory, ObjectGenerator::AbstractWeaponFactory, CWorld>;
+using FieldServices =
+    Services<GameEventBus, ConfigManager, Statistics::StatisticsManager, ImageMannagerImp<ImageFormat>,
+             AnimationObjectManager, TowerShapeRadius, PlaneRoad, DisplayManager, Camera, IsometryGraphicEngine,
+             Collision::ObjectCollisionManager, ObjectGenerator::GameObjectRelationShip,
+             ObjectGenerator::AbstractEffectFactory, ObjectGenerator::AbstractWeaponFactory, CWorld>;
 
 void WriteFlatMap(const TempDir& assets) {
     Engine::Image picture{kFieldMapWidth, kFieldMapHeight};

@@ -10,6 +10,7 @@
 #include "objects/towers/tower_controller.h"
 #include "platform/config_manager.h"
 #include "render/animation/movement_animation.h"
+#include "stats/statistics_manager.h"
 
 namespace Testing {
 namespace {
@@ -209,6 +210,49 @@ TEST_F(Towers, ASaveOutsideTheTowersDataIsBroughtWithinIt) {
         }
         at.x += 250;
     }
+}
+
+// Levels that cost 150 and 300, both with 6000 life.
+Model::TowerLevelData DearLevels() {
+    Model::TowerLevelData data = TestTowerLevels();
+    data.levelCount = 2;
+    data.levels[0].cost = 150;
+    data.levels[1].cost = 300;
+    data.levels[0].life = data.levels[0].maxLife = data.levels[1].life = data.levels[1].maxLife = 6000;
+    return data;
+}
+
+TEST_F(Towers, TheScoreKeepsWhatTowersCostAndLosesWhatFellOrWasSold) {
+    auto& statistic = *Statistics::StatisticsManager::Instance();
+    const auto score = [&] { return statistic.GetStatisticData().TowerScore; };
+
+    const AutoRef<CBody> sold = BuiltTower(kSpot, DearLevels());
+    EXPECT_EQ(score(), 150);
+    TowerOf(sold).UpdateBuilding();
+    Run(10000);
+    EXPECT_EQ(score(), 450);
+    const int gold = World().GetGold();
+    TowerOf(sold).DestroyBuilding();
+    EXPECT_EQ(World().GetGold(), gold + 225);
+    // What selling lost, and no more when the sold tower then falls.
+    EXPECT_EQ(score(), 225);
+    Run(9000);
+    EXPECT_EQ(score(), 225);
+    EXPECT_EQ(statistic.GetStatisticData().TowerDestroyed, 1);
+
+    statistic.ResetStatistic();
+    const AutoRef<CBody> fallen = BuiltTower({700, 300}, DearLevels());
+    const AutoRef<CBody> damaged = BuiltTower({700, 600}, DearLevels());
+    const Model::HitCharacteristic crushing{.physical = 10000};
+    TowerOf(fallen).OnHit({}, &crushing);
+    EXPECT_EQ(score(), 150);
+    EXPECT_EQ(statistic.GetStatisticData().TowerDestroyed, 1);
+
+    // A win takes off the damage of what stands, and nothing for ruins.
+    TowerOf(damaged).SetLife(3000);
+    TowerOf(fallen).OnFinishGame();
+    TowerOf(damaged).OnFinishGame();
+    EXPECT_EQ(score(), 150 - 75);
 }
 
 TEST_F(Towers, ATowerFiresInItsRhythmWhileItsTargetStaysInReach) {
