@@ -138,6 +138,7 @@ TEST_F(Defence, RestoresAsManyDefendersAsWereSavedAndTheGate) {
     manager->update(16);
     manager->GetGateController()->SetLife(manager->GetGateController()->MaxLife() / 2);
     const int savedGateLife = manager->GetGateController()->Life();
+    manager->Defenders()[0]->GetController()->SetLife(3);
     TiXmlElement saved("DefenceManager");
     manager->SaveState(&saved);
     EXPECT_STREQ(saved.FirstChildElement("Defenders")->Attribute("NumberOfDefenders"), "2");
@@ -150,6 +151,8 @@ TEST_F(Defence, RestoresAsManyDefendersAsWereSavedAndTheGate) {
     ASSERT_EQ(manager->Defenders().size(), 1u);
     EXPECT_TRUE(second->isObjectDeallocated());
     EXPECT_EQ(manager->GetGateController()->Life(), savedGateLife);
+    manager->update(16);
+    EXPECT_EQ(manager->Defenders()[0]->GetController()->Life(), 3) << "the first step keeps the saved life";
 
     for (const char* count : {static_cast<const char*>("-3"), static_cast<const char*>(nullptr)}) {
         ASSERT_TRUE(manager->RestartLevel());
