@@ -3,6 +3,8 @@
 
 #include "battlefield.h"
 #include "platform/config_manager.h"
+#include "render/animation/animation_object_manager.h"
+#include "render/animation/movement_animation.h"
 
 namespace Testing {
 namespace {
@@ -162,6 +164,22 @@ TEST_F(ControllerBase, ABodyFollowsTheScreenOnlyPastAFifthOfAPixel) {
     EXPECT_EQ(body->GetObjectTargetScreenPositionXY(ComplexAnimationType::Body).x, 200);
     body->SetObjectPosition({200.7f, 200, 0});
     EXPECT_EQ(body->GetObjectTargetScreenPositionXY(ComplexAnimationType::Body).x, 201);
+}
+
+TEST_F(ControllerBase, TheOtherLayersFollowTheBodyFrameByFrame) {
+    const AutoRef<CBody> body = AddMonster({200, 200});
+    auto& layers = *AnimationObjectManager::Instance();
+    body->SetTile(layers.LoadObject(Kind::TowerArcher), ComplexAnimationType::Body);
+    body->SetTile(layers.LoadObject(Kind::TowerArcherShadow), ComplexAnimationType::Shadow);
+    MovementAnimation& main = *body->Layer(ComplexAnimationType::Body);
+    MovementAnimation& shadow = *body->Layer(ComplexAnimationType::Shadow);
+    main.SetMovement(ID_MOVEMENT::Level2Damaged);
+    main.SetAngle(135);
+    main.SetAnimationRelativeDuration(2);
+    body->GetController()->UpdateAnimationPhys(16);
+    EXPECT_EQ(shadow.getMovement(), ID_MOVEMENT::Level2Damaged);
+    EXPECT_EQ(shadow.GetAngle(), 135);
+    EXPECT_FLOAT_EQ(shadow.AnimationRelativeDuration(), 2);
 }
 
 TEST_F(ControllerBase, ABodyWithoutControllerWaitsOnlyForThePause) {

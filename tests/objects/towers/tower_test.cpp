@@ -50,7 +50,10 @@ TEST_F(Towers, ATowerPaysThenRisesForFourSecondsBeforeItLooksForTargets) {
     EXPECT_FALSE(controller.IsCanBeSelected());
     EXPECT_FALSE(controller.isCanBeAttacked());
 
+    // It goes on rising while the units are paused.
+    ConfigManager::Instance()->unitModePaused = true;
     Run(kRiseMs - 16);
+    ConfigManager::Instance()->unitModePaused = false;
     EXPECT_TRUE(controller.isBuildState());
     Run(16);
     EXPECT_TRUE(controller.isFindingTargetState());
