@@ -8,7 +8,6 @@
 #include "game/field/object_collision_manager.h"
 #include "game/field/plane_road.h"
 #include "game/world/world.h"
-#include "objects/balance/game_object_relationship.h"
 #include "objects/body.h"
 #include "objects/body_factory.h"
 #include "render/animation/movement_animation.h"
