@@ -369,7 +369,11 @@ void TowerController::RestoreState(TiXmlElement* element) {
         MarkObjectAsDeallocated(true);
         return;
     }
-    if (!Init()) return;
+    // Ground that is taken now is not bought again later.
+    if (!Init()) {
+        MarkObjectAsDeallocated(true);
+        return;
+    }
     const char* level = element->Attribute(kLevelAttribute);
     SetLevelImp(level ? ConvertStringToInt(level) : 0);
     state_ = State::FindingTarget;

@@ -176,6 +176,13 @@ TEST_F(Towers, ARestoredTowerStandsAtOnceAtItsLevelAndLife) {
     Run(16);
     EXPECT_EQ(World().GetGold(), 1000);
     EXPECT_TRUE(controller.isFindingTargetState());
+
+    // A second copy finds its ground taken, and is neither built nor paid for.
+    const AutoRef<CBody> copy = AddTower({0, 0});
+    copy->RestoreState(&element);
+    EXPECT_TRUE(copy->isObjectDeallocated());
+    Run(16);
+    EXPECT_EQ(World().GetGold(), 1000);
 }
 
 TEST_F(Towers, ASaveOutsideTheTowersDataIsBroughtWithinIt) {
