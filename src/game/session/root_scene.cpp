@@ -20,7 +20,6 @@
 #include "objects/balance/game_object_relationship.h"
 #include "objects/body_factory.h"
 #include "objects/weapons/weapon_factory.h"
-#include "objects/weapons/weapon_factory.h"
 #include "particles/effect_factory.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/config_manager.h"
