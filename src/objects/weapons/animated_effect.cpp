@@ -124,6 +124,7 @@ void AnimatedEffect::AfterDeath() {
         if (visual_) {
             visual_->RemainingCountOfEmmit(0);
             ShowInWorld(visual_);
+            visualHandedOver_ = true;
         }
     }
 }
@@ -136,7 +137,7 @@ void AnimatedEffect::Cancel() {
 void AnimatedEffect::FreeResources() {
     BaseParticleManager::FreeResources();
     // A visual that the world never got is freed by its projectile.
-    if (visual_ && !releaseVisualOnDeath_) visual_->FreeResources();
+    if (visual_ && !visualHandedOver_) visual_->FreeResources();
     data_.targetBody.Reset();
     data_.shooterBody.Reset();
 }

@@ -124,6 +124,7 @@ protected:
     float speed_ = 0;
     bool started_ = false;
     bool releaseVisualOnDeath_;
+    bool visualHandedOver_ = false;  // to the world, which frees it
     bool deallocated_ = false;
 
 private:
