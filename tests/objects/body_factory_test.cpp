@@ -124,7 +124,8 @@ TEST_F(BodyFactory, ScalesAMonsterToTheLevelAndDifficulty) {
     Level().difficultyFactors = {1, 1, 2};
     Level().goldCoefficient = 2;
 
-    const Model::MonsterLevelData& warrior = MonsterLevels(*Create(OrcWarrior));
+    const AutoRef<CBody> warriorBody = Create(OrcWarrior);
+    const Model::MonsterLevelData& warrior = MonsterLevels(*warriorBody);
     EXPECT_EQ(warrior.currentLevel, -1);
     EXPECT_EQ(warrior.levelCount, 1);
     // Life 2500 at twice the life, and the phone's 5 % on top; reward 30 at twice the gold.
@@ -138,7 +139,8 @@ TEST_F(BodyFactory, ScalesAMonsterToTheLevelAndDifficulty) {
     // The compiled-in data stay as they were.
     EXPECT_EQ(AbstractFactoryCBody::Instance()->MonsterCharacteristics().Create(OrcWarrior).levels[0].life, 2500);
 
-    const Model::MonsterLevelData& defender = MonsterLevels(*Create(Defender));
+    const AutoRef<CBody> defenderBody = Create(Defender);
+    const Model::MonsterLevelData& defender = MonsterLevels(*defenderBody);
     EXPECT_EQ(defender.levels[0].reward, 1);
     EXPECT_EQ(defender.levels[0].life, 2100);
 }
@@ -165,7 +167,8 @@ TEST_F(BodyFactory, GivesABuildingTheLevelsAllowedWhenItIsMade) {
     EXPECT_EQ(BuildingLevels(*late).buildingSize, 200);
     EXPECT_EQ(BuildingLevels(*late).levels[2].cost, 800);
 
-    const Model::TowerLevelData& gate = BuildingLevels(*Create(Gate));
+    const AutoRef<CBody> gateBody = Create(Gate);
+    const Model::TowerLevelData& gate = BuildingLevels(*gateBody);
     EXPECT_EQ(gate.levelCount, 1);
     EXPECT_EQ(gate.levels[0].life, 10000);
 }
