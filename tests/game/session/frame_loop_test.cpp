@@ -12,6 +12,7 @@
 #include "model/game_event_args.h"
 #include "model/operation.h"
 #include "model/properties.h"
+#include "platform/audio/sound_manager.h"
 #include "platform/config_manager.h"
 #include "platform/crypto_service.h"
 #include "platform/device.h"
@@ -81,6 +82,24 @@ TEST_F(FrameLoop, AFullScreenAdvertStopsEverything) {
     onHideFullAd(nullptr, nullptr);
     EXPECT_EQ(StepsOf(16), std::vector{16});
     EXPECT_EQ(blocksRun, 1);
+}
+
+TEST_F(FrameLoop, AFullScreenAdvertSilencesTheGameUntilItCloses) {
+    ConfigManager::Instance()->IsMusic(true);
+    ConfigManager::Instance()->IsSound(true);
+    auto& sound = *IwGetSoundManager();
+    onShowFullAd(nullptr, nullptr);
+    EXPECT_FALSE(sound.IsMusicEnabled());
+    EXPECT_FALSE(sound.IsSoundEnabled());
+    sound.SetSoundEnabled(true, true);
+    EXPECT_FALSE(sound.IsSoundEnabled()) << "locked while the advert shows";
+
+    // Closed while the game is in the background: the music waits for the foreground.
+    host->GetDirector().Pause();
+    onHideFullAd(nullptr, nullptr);
+    EXPECT_FALSE(sound.IsMusicEnabled());
+    EXPECT_TRUE(sound.IsSoundEnabled());
+    EXPECT_TRUE(ConfigManager::Instance()->IsMusic()) << "the settings stay";
 }
 
 TEST_F(FrameLoop, TheBackKeyAsksBeforeQuittingAndTheWorldWaitsForTheAnswer) {
