@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include "ads/ad_engine.h"
+#include "ads/advert_view.h"
 #include "core/async_block_operation.h"
 #include "engine/events.h"
 #include "game/session/game.h"
@@ -112,6 +113,24 @@ TEST_F(FrameLoop, TheBackKeyAsksBeforeQuittingAndTheWorldWaitsForTheAnswer) {
     EXPECT_FALSE(Interface().IsExitMenuShow());
     EXPECT_EQ(CGame::exitKind, ExitNone);
     EXPECT_EQ(StepsOf(16), std::vector{16});
+}
+
+TEST_F(FrameLoop, TheBackKeyFirstClosesAPartnerAppsPanel) {
+    ConfigManager::Instance()->adsEnabled = true;
+    auto& panel = *UserInterface::AdvertView::Instance();
+    panel.OnImageLoaded("Theme\\Textures\\Both\\ImageExitGameUnion.png", "https://example.org/app", 1);
+    panel.ShowAdInView(Retain(&Interface().Holst()));
+    ASSERT_TRUE(panel.IsAdShow());
+
+    host->PressKey(Engine::kKeyBack);
+    StepsOf(16);
+    EXPECT_FALSE(panel.IsAdShow());
+    EXPECT_FALSE(Interface().IsExitMenuShow());
+    EXPECT_EQ(CGame::exitKind, ExitNone);
+
+    host->PressKey(Engine::kKeyBack);
+    StepsOf(16);
+    EXPECT_TRUE(Interface().IsExitMenuShow());
 }
 
 TEST_F(FrameLoop, AnAnswerWithoutItsPropertyChangesNothing) {
