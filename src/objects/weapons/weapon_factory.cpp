@@ -34,8 +34,8 @@ Projectile MakeLinear(const WeaponSheet& sheet, const Model::BasePropertyProcess
     return Make<LinearAnimatedEffect>(sheet, data);
 }
 
-Projectile MakeBolt(EnumEffect visual, EnumWeapon chain) {
-    const auto bolt = MakeRef<LightningAnimatedEffect>(nullptr, MakeVisual(visual, nullptr), chain);
+Projectile MakeBolt(EnumEffect visual, EnumWeapon chain, const Model::BasePropertyProcessor* data) {
+    const auto bolt = MakeRef<LightningAnimatedEffect>(data, MakeVisual(visual, data), chain);
     bolt->ImpactEffectKind(EnumEffect::LightningExplosion);
     bolt->Active(true);
     return bolt;
@@ -65,12 +65,12 @@ Projectile DefaultWeaponFactory::CreateRingExplosion(const Model::BasePropertyPr
     return MakeLinear({EnumEffect::RingExplosion, true, 0, EnumEffect::None}, data);
 }
 
-Projectile DefaultWeaponFactory::CreateLightning(const Model::BasePropertyProcessor*) {
-    return MakeBolt(EnumEffect::Lightning, EnumWeapon::Lightning);
+Projectile DefaultWeaponFactory::CreateLightning(const Model::BasePropertyProcessor* data) {
+    return MakeBolt(EnumEffect::Lightning, EnumWeapon::Lightning, data);
 }
 
-Projectile DefaultWeaponFactory::CreateLightningSmall(const Model::BasePropertyProcessor*) {
-    return MakeBolt(EnumEffect::LightningSmall, EnumWeapon::LightningSmall);
+Projectile DefaultWeaponFactory::CreateLightningSmall(const Model::BasePropertyProcessor* data) {
+    return MakeBolt(EnumEffect::LightningSmall, EnumWeapon::LightningSmall, data);
 }
 
 Projectile DefaultWeaponFactory::CreateFireBall(const Model::BasePropertyProcessor* data) {
