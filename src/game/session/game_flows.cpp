@@ -98,7 +98,10 @@ void CGame::OnForeground(IUnknownObject* /*sender*/, Model::EventArg* /*arg*/) {
     userInterface_->HideExitMenu();
 }
 
-void CGame::OnBackground(IUnknownObject* /*sender*/, Model::EventArg* /*arg*/) { WriteSaveDocument(); }
+// A game that is quitting has saved already; the host that ends it may still send it to the background.
+void CGame::OnBackground(IUnknownObject* /*sender*/, Model::EventArg* /*arg*/) {
+    if (!isExitCallbackCalled) WriteSaveDocument();
+}
 
 void CGame::OnTeamLogoFinishedDisplayed(IUnknownObject* /*sender*/, Model::EventArg* /*arg*/) {
     SetBuilder(UserInterface::BuilderEnableSound);

@@ -160,6 +160,9 @@ TEST_F(FrameLoop, QuittingSavesOnceAsksToFinishAndThenOnlyDraws) {
     EXPECT_TRUE(StepsOf(16).empty());
     EXPECT_FALSE(IwGxDrawRenderNodes().empty()) << "it still draws";
     EXPECT_EQ(host->Utility().Count("finishApp"), 1);
+
+    host->GetApplication().DidEnterBackground();
+    EXPECT_FALSE(FileExists(saveFile)) << "nor does the host's last trip to the background save again";
 }
 
 TEST_F(FrameLoop, ComingBackToTheForegroundClosesAForgottenPrompt) {
