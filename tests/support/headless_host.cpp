@@ -1,5 +1,8 @@
 #include "support/headless_host.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include "desktop/backends/gl_graphics.h"
 #include "desktop/backends/sdl_pictures.h"
 #include "desktop/backends/ttf_text.h"
@@ -10,10 +13,21 @@ namespace {
 
 constexpr int kPhoneScreenSize = 300;
 
+// The graphics driver keeps some memory for as long as it is loaded, and closing the window unloads it, which would
+// leave that memory looking leaked. So nothing that is loaded by now is ever unloaded.
+void KeepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 }  // namespace
 
 struct HeadlessHost::RealDrawing {
-    RealDrawing(int width, int height) : window("Quorvath", width, height, false, {}) {}
+    RealDrawing(int width, int height) : window("Quorvath", width, height, false, {}) { KeepLibrariesLoaded(); }
 
     Desktop::Window window;
     Desktop::GlGraphics graphics{window};
