@@ -140,6 +140,21 @@ TEST_F(Dragons, FlyToTheirRingAndBreatheFireOnTheBuilding) {
     EXPECT_TRUE(DummyOf(building).answered == dragon) << "each breath is an attack that can be answered";
 }
 
+TEST_F(Dragons, PutOutTheirFireAndFlyOnWhenTheBuildingFalls) {
+    const AutoRef<CBody> building = AddBuilding({500, 600}, 1000);
+    const AutoRef<CBody> dragon = AddDragon({500, 150});
+    ASSERT_TRUE(RunUntilAttack(dragon, 30000));
+    const AutoRef<ParticleEngine::AnimatedEffect> flame = DragonOf(dragon).FireEffect();
+    ASSERT_TRUE(flame);
+
+    building->GetController()->SetLife(0);
+    Run(16);
+    EXPECT_TRUE(DragonOf(dragon).IsMoveState());
+    EXPECT_FALSE(DragonOf(dragon).FireEffect());
+    Run(16);
+    EXPECT_TRUE(flame->isObjectDeallocated());
+}
+
 TEST_F(Dragons, InTheirRingButOffTheMapGoForTheGateInstead) {
     StandGate({500, 600, 0});
     // Seen from above the ring round this building lies below the bottom of the map.
