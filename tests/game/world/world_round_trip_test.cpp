@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <string>
+
+#include "game/field/plane_road.h"
+#include "game/level/level_specific_data.h"
+#include "game/session/game.h"
+#include "game/session/session_fixture.h"
+#include "game/world/defence_manager.h"
+#include "game/world/world.h"
+#include "model/game_event.h"
+#include "objects/body.h"
+#include "objects/buildings/gate_controller.h"
+#include "objects/placement/building_picker.h"
+#include "render/isometry_graphic_engine.h"
+#include "screens/menus/user_interface.h"
+#include "stats/statistics_manager.h"
+
+namespace Testing {
+namespace {
+
+using Kind = ObjectGenerator::EnumCBody;
+
+// A level of the shipped game, played from the menu.
+class WorldRoundTrip : public SessionTest {
+protected:
+    void SetUp() override {
+        Start();
+        auto& statistics = *Statistics::StatisticsManager::Instance();
+        statistics.SetActiveSeasonById("Season_Lite_1");
+        statistics.ActiveSeason()->SetActiveLevelById("Level1");
+        PostGameEvent(GameEventGamePlay);
+        Frames(2);
+        ASSERT_EQ(Game()->GetUserInterface()->GetBuilderType(), UserInterface::BuilderPlay);
+    }
+
+    static CWorld& World() { return *CWorld::Instance(); }
+
+    // Builds a tower on the first free tower ground that the picker accepts.
+    static AutoRef<CBody> BuildTower(Kind kind) {
+        const PlaneRoad& road = *PlaneRoad::Instance();
+        const AutoRef<BuildingPicker> picker = MakeRef<BuildingPicker>();
+        for (int y = 8; y < kGridSize - 8; y += 6) {
+            for (int x = 8; x < kGridSize - 8; x += 6) {
+                const GridCell cell{x, y};
+                if (!(road.CellState(cell) & CellTowerGround)) continue;
+                const vector2d<float> corner = road.CornerOf(cell);
+                picker->ShowPickerOnPlanePosition(cell, {corner.x, corner.y, 0}, kind);
+                if (picker->GetPlacement() != BuildingPicker::Placement::Valid) continue;
+                picker->HidePicker();
+                picker->CreateBuilding(kind);
+                for (const AutoRef<CBody>& tower : World().Towers()) {
+                    if (tower->GetBodyType() == kind && !tower->isObjectDeallocated()) return tower;
+                }
+                return {};
+            }
+        }
+        picker->CancelBuild();
+        return {};
+    }
+
+    static std::string Print(const TiXmlNode* node) {
+        TiXmlPrinter printer;
+        if (node) node->Accept(&printer);
+        return printer.CStr();
+    }
+
+    static std::string Saved() {
+        TiXmlElement world("World");
+        World().SaveState(&world);
+        return Print(&world);
+    }
+
+    static void Restore(const std::string& text) {
+        TiXmlDocument document;
+        document.Parse(text.c_str());
+        auto& balance = *ObjectGenerator::LevelSpecificData::Instance();
+        balance.isGameMode = false;
+        World().RestoreState(document.RootElement());
+        balance.isGameMode = true;
+    }
+};
+
+TEST_F(WorldRoundTrip, ARestoredWorldHasItsGoldGateDefendersAndTowersBack) {
+    World().SetGold(5000);
+    ASSERT_TRUE(BuildTower(Kind::TowerArcher));
+    for (int frame = 0; frame < 400; ++frame) World().update(16);
+    World().SetLife(World().GetUpperLimitOfLife() / 2);
+    TiXmlDocument before;
+    before.Parse(Saved().c_str());
+    const TiXmlElement* savedTower =
+        before.RootElement()->FirstChildElement("Buildings")->FirstChildElement("Towers")->FirstChildElement("Tower");
+    ASSERT_TRUE(savedTower);
+
+    // As a restart of the level does: the renderer lets go of its bodies first, so the towers give back their ground.
+    IsometryGraphicEngine::Instance()->RestartLevel();
+    ASSERT_TRUE(World().RestartLevel());
+    World().SetGold(1);
+    EXPECT_TRUE(World().Towers().empty());
+    Restore(Print(&before));
+    // Restored bodies take their places on their first step.
+    World().update(16);
+
+    TiXmlDocument after;
+    after.Parse(Saved().c_str());
+    for (const char* part : {"Gold", "DefenceManager"}) {
+        EXPECT_EQ(Print(after.RootElement()->FirstChildElement(part)),
+                  Print(before.RootElement()->FirstChildElement(part)))
+            << part;
+    }
+    ASSERT_EQ(World().Towers().size(), 1u);
+    const TiXmlElement* tower =
+        after.RootElement()->FirstChildElement("Buildings")->FirstChildElement("Towers")->FirstChildElement("Tower");
+    ASSERT_TRUE(tower);
+    EXPECT_STREQ(tower->Attribute("Type"), "TowerArcher");
+    const TiXmlElement* controller = tower->FirstChildElement("Controller");
+    const TiXmlElement* savedController = savedTower->FirstChildElement("Controller");
+    for (const char* attribute : {"AmountOfLife", "Level"}) {
+        EXPECT_STREQ(controller->Attribute(attribute), savedController->Attribute(attribute)) << attribute;
+    }
+    for (const char* axis : {"X", "Y"}) {
+        EXPECT_STREQ(controller->FirstChildElement("Pos")->Attribute(axis),
+                     savedController->FirstChildElement("Pos")->Attribute(axis))
+            << axis;
+    }
+    EXPECT_EQ(World().GetLife(), World().GetUpperLimitOfLife() / 2);
+}
+
+}  // namespace
+}  // namespace Testing
