@@ -12,7 +12,7 @@ namespace {
 using Statistics::LevelInfo;
 using Statistics::SeasonInfo;
 
-struct LevelSpec {
+struct LevelRow {
     const char* id;
     const char* next;
     bool open = false;
@@ -20,15 +20,15 @@ struct LevelSpec {
     int score = 0;
 };
 
-AutoRef<SeasonInfo> MakeSeason(std::initializer_list<LevelSpec> specs) {
+AutoRef<SeasonInfo> MakeSeason(std::initializer_list<LevelRow> rows) {
     auto season = MakeRef<SeasonInfo>();
-    for (const LevelSpec& spec : specs) {
+    for (const LevelRow& row : rows) {
         auto level = MakeRef<LevelInfo>();
-        level->Id(spec.id);
-        level->NextLevelId(spec.next);
-        level->IsOpen(spec.open);
-        level->LifeTotal(spec.life);
-        level->ScoreTotal(spec.score);
+        level->Id(row.id);
+        level->NextLevelId(row.next);
+        level->IsOpen(row.open);
+        level->LifeTotal(row.life);
+        level->ScoreTotal(row.score);
         level->LifeScore1(30);
         level->LifeScore2(60);
         level->LifeScore3(90);
