@@ -71,16 +71,29 @@ TEST_F(Mediator, BuildsADraggedTowerWhereItIsDropped) {
     EXPECT_EQ(World().GetGold(), kGold - 150);
 }
 
-TEST_F(Mediator, CancelsADragReleasedOutsideTheField) {
-    PostDrag(GameEventBuildingMode, TouchOn(kSpot), TowerArcher);
-    PostDrag(GameEventBuildingModeFinish, Outside(), TowerArcher);
-    Step();
-    EXPECT_EQ(mediator->GetGameEngineState(), State::Idle);
-    EXPECT_EQ(posted->Count(GameEventPanelHolstShow), 1);
-    EXPECT_EQ(Count(ObjectGenerator::TowerPointer, World().Towers()), 0);
-    EXPECT_EQ(Count(TowerArcher, World().Towers()), 0);
-    EXPECT_TRUE(ChangedCells().empty());
-    EXPECT_EQ(World().GetGold(), kGold);
+TEST_F(Mediator, CancelsADropOutsideTheFieldOrWhereNoTowerCanStand) {
+    const struct {
+        const char* what;
+        bool towerGround;
+        Model::TouchArg drop;
+    } kCases[] = {
+        {"outside the field", true, Outside()},
+        {"on ground that takes no tower", false, TouchOn(kSpot)},
+    };
+    for (const auto& c : kCases) {
+        for (LevelFieldFile::Cell& cell : field.cells) cell.flags = c.towerGround ? FieldTowerGround : FieldFenceGround;
+        LoadField();
+        posted->events.clear();
+        PostDrag(GameEventBuildingMode, TouchOn(kSpot), TowerArcher);
+        PostDrag(GameEventBuildingModeFinish, c.drop, TowerArcher);
+        Step();
+        EXPECT_EQ(mediator->GetGameEngineState(), State::Idle) << c.what;
+        EXPECT_EQ(posted->Count(GameEventPanelHolstShow), 1) << c.what;
+        EXPECT_EQ(Count(ObjectGenerator::TowerPointer, World().Towers()), 0) << c.what;
+        EXPECT_EQ(Count(TowerArcher, World().Towers()), 0) << c.what;
+        EXPECT_TRUE(ChangedCells().empty()) << c.what;
+        EXPECT_EQ(World().GetGold(), kGold) << c.what;
+    }
 }
 
 TEST_F(Mediator, HidesThePanelWhileAFingerRestsOnTheField) {
