@@ -255,7 +255,8 @@ void FenceController::CreateCodEffect() {
 }
 
 void FenceController::CalcStatisticOnDestroyBuilding() {
-    const int value = GameBalance::GetInvestment(levelData_) - GameBalance::GetCostForDestroy(levelData_, std::max(0, life_));
+    const int value =
+        GameBalance::GetInvestment(levelData_) - GameBalance::GetCostForDestroy(levelData_, std::max(0, life_));
     if (auto* statistics = Statistics::StatisticsManager::Instance()) {
         statistics->OnFenceDestroyedByUser(body_, value);
     }
