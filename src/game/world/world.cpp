@@ -3,6 +3,9 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <climits>
+#include <optional>
+#include <vector>
 
 #include "core/log.h"
 #include "game/field/object_collision_manager.h"
@@ -131,12 +134,38 @@ void AllowSavedLevel(TiXmlElement* element, EnumCBody kind) {
     allowed = std::max(allowed, std::clamp(level, 0, 2) + 1);
 }
 
-AutoRef<CBody> RebuildBody(TiXmlElement* element, EnumCBody kind) {
+struct SavedBuilding {
+    TiXmlElement* element;
+    EnumCBody kind;
+};
+
+// The buildings of a saved list that it may hold, each kind announced to the preloader.
+std::vector<SavedBuilding> ReadSavedList(TiXmlElement* list, bool (*accepted)(EnumCBody), const char* what) {
+    std::vector<SavedBuilding> saved;
+    for (TiXmlElement* element = list->FirstChildElement(); element; element = element->NextSiblingElement()) {
+        if (const std::optional<EnumCBody> kind = SavedKind(element, accepted, what)) {
+            AnnounceToPreload(*kind);
+            saved.push_back({element, *kind});
+        }
+    }
+    return saved;
+}
+
+// Creates each building, restores it and hands it to the renderer. What does not fit lets go of what it took.
+template <int N>
+void RebuildAll(const std::vector<SavedBuilding>& saved, StaticArray<AutoRef<CBody>, N>& bodies) {
     auto* factory = ObjectGenerator::AbstractFactoryCBody::Instance();
-    AutoRef<CBody> body = factory ? factory->Create(kind) : AutoRef<CBody>();
-    if (!body || !body->GetController()) return {};
-    body->RestoreState(element);
-    return body;
+    if (!factory) return;
+    for (const SavedBuilding& each : saved) {
+        const AutoRef<CBody> body = factory->Create(each.kind);
+        if (!body || !body->GetController()) continue;
+        body->RestoreState(each.element);
+        if (!bodies.push_back(body)) {
+            body->FreeResources();
+            continue;
+        }
+        if (auto* engine = IsometryGraphicEngine::Instance()) engine->PushObject(body);
+    }
 }
 
 }  // namespace
@@ -278,9 +307,13 @@ void CWorld::DropPickedBuilding() {
 
 bool CWorld::IncreaceGoldBy(int amount, bool spent) {
     if (auto* config = ConfigManager::Instance(); config && config->levelLoading) return true;
-    if (gold_ + amount < 0) return false;
-    gold_ += amount;
-    if (spent) spentGold_ += amount;
+    // A saved document may hold any amount, so the sums are taken wide and kept within range.
+    const long long gold = static_cast<long long>(gold_) + amount;
+    if (gold < 0) return false;
+    gold_ = static_cast<int>(std::min<long long>(gold, INT_MAX));
+    if (spent)
+        spentGold_ =
+            static_cast<int>(std::clamp<long long>(static_cast<long long>(spentGold_) + amount, INT_MIN, INT_MAX));
     return true;
 }
 
@@ -471,43 +504,14 @@ void CWorld::RestoreState(TiXmlElement* world) {
 }
 
 void CWorld::RestoreTowers(TiXmlElement* towers) {
-    for (TiXmlElement* element = towers->FirstChildElement(); element; element = element->NextSiblingElement()) {
-        const std::optional<EnumCBody> kind = SavedKind(element, ObjectGenerator::IsTower, "towers");
-        if (!kind) continue;
-        AnnounceToPreload(*kind);
-        AllowSavedLevel(element, *kind);
-    }
+    const std::vector<SavedBuilding> saved = ReadSavedList(towers, ObjectGenerator::IsTower, "towers");
+    for (const SavedBuilding& each : saved) AllowSavedLevel(each.element, each.kind);
     MergePreload();
-    for (TiXmlElement* element = towers->FirstChildElement(); element; element = element->NextSiblingElement()) {
-        const std::optional<EnumCBody> kind = ObjectGenerator::StringToEnumCBodyConversion::FromString(
-            element->Attribute(kTypeAttribute) ? element->Attribute(kTypeAttribute) : "");
-        if (!kind || !ObjectGenerator::IsTower(*kind)) continue;
-        const AutoRef<CBody> tower = RebuildBody(element, *kind);
-        if (!tower) continue;
-        if (!towers_.push_back(tower)) {
-            tower->FreeResources();
-            continue;
-        }
-        if (auto* engine = IsometryGraphicEngine::Instance()) engine->PushObject(tower);
-    }
+    RebuildAll(saved, towers_);
 }
 
 void CWorld::RestoreFences(TiXmlElement* fences) {
-    bool any = false;
-    for (TiXmlElement* element = fences->FirstChildElement(); element; element = element->NextSiblingElement()) {
-        if (SavedKind(element, IsFence, "fences")) any = true;
-    }
-    if (any) AnnounceToPreload(EnumCBody::FenceWood);
+    const std::vector<SavedBuilding> saved = ReadSavedList(fences, IsFence, "fences");
     MergePreload();
-    for (TiXmlElement* element = fences->FirstChildElement(); element; element = element->NextSiblingElement()) {
-        const char* name = element->Attribute(kTypeAttribute);
-        if (!name || ObjectGenerator::StringToEnumCBodyConversion::FromString(name) != EnumCBody::FenceWood) continue;
-        const AutoRef<CBody> fence = RebuildBody(element, EnumCBody::FenceWood);
-        if (!fence) continue;
-        if (!fences_.push_back(fence)) {
-            fence->FreeResources();
-            continue;
-        }
-        if (auto* engine = IsometryGraphicEngine::Instance()) engine->PushObject(fence);
-    }
+    RebuildAll(saved, fences_);
 }

@@ -1,6 +1,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 #include "game/level/level_specific_data.h"
@@ -162,6 +163,10 @@ TEST_F(WorldTest, GoldIsPaidOnlyWhenThePlayerCanAfford) {
         EXPECT_EQ(World().GetGold(), each.gold) << each.amount;
         EXPECT_EQ(World().GetSpentGold(), each.spentGold) << each.amount;
     }
+
+    World().SetGold(INT_MAX - 5);
+    EXPECT_TRUE(World().IncreaceGoldBy(10, true));
+    EXPECT_EQ(World().GetGold(), INT_MAX) << "a huge saved amount stays in range";
 
     World().SetGold(10);
     ConfigManager::Instance()->levelLoading = true;
