@@ -11,6 +11,7 @@
 #include "platform/config_manager.h"
 #include "platform/files.h"
 #include "platform/input/touch_manager.h"
+#include "render/isometry_graphic_engine.h"
 #include "screens/menus/user_interface.h"
 #include "stats/statistics_manager.h"
 
@@ -109,6 +110,25 @@ TEST_F(Flows, ALossKeepsTheSameLevel) {
     PostGameEvent(GameEventExitToMainMenuSeasons);
     EXPECT_EQ(Screen(), UserInterface::BuilderMainMenuSeasons);
     EXPECT_TRUE(SaveFileExists());
+}
+
+TEST_F(Flows, ARestartForgetsTheCheckpointAndPlaysTheLevelAgain) {
+    Play("Level1");
+    Model::GoldEvent checkpoint(0, 1, true, SaveStateWaveCheckpoint);
+    PostGameEvent(GameEventSaveState, nullptr, &checkpoint);
+    // The restart is chosen in the pause menu.
+    PostGameEvent(GameEventGamePaused);
+    PostGameEvent(GameEventRestartLevel);
+    EXPECT_FALSE(Game()->HasSaveDocument());
+    host->GetApplication().DidEnterBackground();
+    EXPECT_FALSE(SaveFileExists());
+    host->GetApplication().WillEnterForeground();
+
+    host->Frame();
+    EXPECT_EQ(Screen(), UserInterface::BuilderPlay);
+    EXPECT_EQ(CWorld::Instance()->EnemyGenerator()->CurrentIndex(), 0);
+    EXPECT_FALSE(CWorld::Instance()->IsPaused());
+    EXPECT_TRUE(IsometryGraphicEngine::Instance()->IsRenderState());
 }
 
 TEST_F(Flows, ACheckpointIsResumedWithItsGoldAndWave) {

@@ -119,18 +119,11 @@ TEST_F(SaveDocument, ACheckpointHoldsTheWaveTheCountersTheLevelAndTheWorld) {
     EXPECT_EQ(attackId, 3);
 }
 
-TEST_F(SaveDocument, TheBackgroundWritesTheKeptDocumentAndARestartForgetsIt) {
+TEST_F(SaveDocument, TheBackgroundWritesTheKeptDocument) {
     Choose("Level1");
     host->GetApplication().DidEnterBackground();
     host->GetApplication().WillEnterForeground();
     EXPECT_FALSE(SaveFileExists()) << "nothing is kept yet";
-
-    Save(SaveStateWaveCheckpoint, true, 1);
-    PostGameEvent(GameEventRestartLevel);
-    EXPECT_FALSE(Game()->HasSaveDocument());
-    host->GetApplication().DidEnterBackground();
-    EXPECT_FALSE(SaveFileExists());
-    host->GetApplication().WillEnterForeground();
 
     Save(SaveStateLevelLost);
     host->GetApplication().DidEnterBackground();
