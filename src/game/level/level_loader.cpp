@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/json.h"
@@ -289,8 +290,10 @@ void LevelLoader::SavePredefinedObjects(const std::string& path) {
     printer.SetLineBreak("\n");
     doc.Accept(&printer);
     const std::string_view text(printer.CStr(), printer.Size());
-    WriteFileAtomically(PlatformPathFormatOrigin(path),
-                        {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    // Written where asked, for whoever edits the level.
+    std::string target = path;
+    std::ranges::replace(target, '\\', '/');
+    WriteFileAtomically(target, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 void LevelLoader::SaveLevels() { SavePredefinedObjects(objectMetadataPath_); }

@@ -7,6 +7,7 @@
 #include "game/field/camera.h"
 #include "game/level/level_specific_data.h"
 #include "game/level/preload_archive_manager.h"
+#include "game/world/world_fixture.h"
 #include "model/game_event.h"
 #include "model/properties.h"
 #include "platform/config_manager.h"
@@ -149,3 +150,36 @@ TEST_F(LevelData, TheOfferedBuildingsAreAnnounced) {
 }
 
 }  // namespace
+
+namespace Testing {
+namespace {
+
+class PredefinedObjects : public WorldTest {
+protected:
+    PredefinedObjects() { ObjectGenerator::LevelSpecificData::Initialize(); }
+    ~PredefinedObjects() override { ObjectGenerator::LevelSpecificData::Terminate(); }
+
+    AutoRef<Level::LevelLoader> loader = MakeRef<Level::LevelLoader>();
+};
+
+TEST_F(PredefinedObjects, AreWrittenAsAStateAndReadBackAsBuildingsOfTheEditMode) {
+    const std::string path = (userFiles.Path() / "objectmetadata.xml").string();
+    loader->SavePredefinedObjects(path);
+    const std::string written = userFiles.Read("objectmetadata.xml");
+    EXPECT_NE(written.find("<State AppVersion="), std::string::npos) << written;
+    EXPECT_NE(written.find("<Buildings>"), std::string::npos);
+
+    userFiles.Write("objectmetadata.xml",
+                    "<State><World><Buildings><Towers><Tower Type='Goblin'/></Towers></Buildings></World></State>");
+    loader->LoadPredefinedObjects(path);
+    EXPECT_EQ(log.Count("saved towers hold a body of unknown kind \"Goblin\""), 1) << "the world read the buildings";
+    EXPECT_TRUE(ObjectGenerator::LevelSpecificData::Instance()->isGameMode);
+    EXPECT_FALSE(ConfigManager::Instance()->levelLoading);
+
+    log.lines.clear();
+    loader->LoadPredefinedObjects((userFiles.Path() / "absent.xml").string());
+    EXPECT_TRUE(log.lines.empty()) << "a level without predefined buildings is normal";
+}
+
+}  // namespace
+}  // namespace Testing
