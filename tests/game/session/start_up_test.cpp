@@ -104,6 +104,16 @@ TEST_F(StartUp, TheSplashComesFirstThenTheServicesThenTheGame) {
     EXPECT_EQ(Game()->GetUserInterface()->GetBuilderType(), UserInterface::BuilderMainMenu);
 }
 
+TEST_F(StartUp, ASplashThatCannotBeReadIsLeftOut) {
+    userFiles.Write("ImageLoading.png", "not a picture");
+    Launch();
+    host->Frame();
+    EXPECT_FALSE(Root().IsSplashShown());
+    Frames(kStartUpFrames - 1);
+    EXPECT_EQ(Root().State(), RootScene::StartUpRunning);
+    ASSERT_NE(Game(), nullptr);
+}
+
 TEST_F(StartUp, APortraitFrameIsTurnedToLandscape) {
     Start({.width = 1080, .height = 1920});
     const Engine::Size design = host->GetDirector().DesignSize();
