@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/field/plane_road.h"
 #include "game/level/level_specific_data.h"
@@ -83,9 +85,14 @@ protected:
 };
 
 TEST_F(WorldRoundTrip, ARestoredWorldHasItsGoldGateDefendersAndTowersBack) {
+    const auto& cells = PlaneRoad::Instance()->CellStates();
+    const std::vector<std::uint16_t> loadedCells(cells.begin(), cells.end());
     World().SetGold(5000);
     ASSERT_TRUE(BuildTower(Kind::TowerArcher));
-    for (int frame = 0; frame < 400; ++frame) World().update(16);
+    // Until the first wave is on the field, so that walkers hold ground too.
+    for (int frame = 0; frame < 2000 && World().Units().empty(); ++frame) World().update(50);
+    ASSERT_FALSE(World().Units().empty());
+    for (int frame = 0; frame < 20; ++frame) World().update(50);
     World().SetLife(World().GetUpperLimitOfLife() / 2);
     TiXmlDocument before;
     before.Parse(Saved().c_str());
@@ -98,6 +105,7 @@ TEST_F(WorldRoundTrip, ARestoredWorldHasItsGoldGateDefendersAndTowersBack) {
     ASSERT_TRUE(World().RestartLevel());
     World().SetGold(1);
     EXPECT_TRUE(World().Towers().empty());
+    EXPECT_TRUE(std::equal(cells.begin(), cells.end(), loadedCells.begin())) << "the restart left marks on the ground";
     Restore(Print(&before));
     // Restored bodies take their places on their first step.
     World().update(16);
