@@ -159,6 +159,32 @@ TEST_F(Mediator, TakesNoFencePointFromAFingerThatBarelyMoved) {
     EXPECT_NE(ChangedCells(), drawn);
 }
 
+TEST_F(Mediator, LeavesTheGroundAsLoadedWhenTheLevelIsLeftMidDrawing) {
+    // A tower and a fence stand, a second fence is being drawn and a tower is being dragged.
+    PostDrag(GameEventBuildingMode, TouchOn(kSpot), TowerArcher);
+    PostDrag(GameEventBuildingModeFinish, TouchOn(kSpot), TowerArcher);
+    DrawFenceMode();
+    const Model::TouchArg from = TouchOn(kSpot + GridCell{-12, 0});
+    mediator->OnBeginResponder(from);
+    mediator->OnResignResponder(from);
+    mediator->OnBeginResponder(TouchOn(kSpot + GridCell{-12, 9}));
+    mediator->OnResignResponder(TouchOn(kSpot + GridCell{-12, 9}));
+    Model::BuildTowerArg accept({}, {}, FenceWood);
+    PostGameEvent(GameEventAcceptFenceOperation, nullptr, &accept);
+    DrawFenceMode();
+    mediator->OnBeginResponder(TouchOn(kSpot + GridCell{10, 9}));
+    PostDrag(GameEventBuildingMode, TouchOn(kSpot + GridCell{20, 0}), TowerArcher);
+    Step();
+    ASSERT_EQ(Count(TowerArcher, World().Towers()), 1);
+    ASSERT_GE(Count(FenceWood, World().Fences()), 1);
+
+    mediator->FreeResources();
+    World().FreeResources();
+    IsometryGraphicEngine::Instance()->RestartLevel();
+    EXPECT_TRUE(ChangedCells().empty());
+    EXPECT_EQ(mediator->GetGameEngineState(), State::Idle);
+}
+
 TEST_F(Mediator, StaysIdleOnEventsWithoutAFingerOrAnArgument) {
     PostDrag(GameEventBuildingMode, {100, 100, -1}, TowerArcher);
     PostDrag(GameEventBuildingMode, TouchOn(kSpot), ObjectGenerator::OrcWarrior);
