@@ -1,6 +1,5 @@
 #include "objects/body_factory.h"
 
-#include <array>
 #include <concepts>
 
 #include "game/level/level_specific_data.h"

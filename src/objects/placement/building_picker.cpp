@@ -1,6 +1,5 @@
 #include "objects/placement/building_picker.h"
 
-#include <limits>
 #include <map>
 #include <string>
 
