@@ -3,7 +3,6 @@
 #include <tinyxml.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "ads/ad_engine.h"
 #include "ads/advert_view.h"

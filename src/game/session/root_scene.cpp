@@ -1,7 +1,5 @@
 #include "game/session/root_scene.h"
 
-#include <cmath>
-
 #include "ads/ad_engine.h"
 #include "ads/advert_view.h"
 #include "core/autorelease_pool.h"
@@ -61,7 +59,7 @@ Engine::EventDispatcher* Dispatcher() {
 
 }  // namespace
 
-int FrameMilliseconds(float seconds) { return static_cast<int>(std::lround(seconds * 1000.0f)); }
+int FrameMilliseconds(float seconds) { return RoundHalfAway(seconds * 1000.0f); }
 
 std::shared_ptr<Engine::Scene> RootScene::createScene() {
     auto scene = std::make_shared<Engine::Scene>();
@@ -132,7 +130,7 @@ void RootScene::ShowSplash() {
 
     const int displayWidth = DisplayManager::GetWidth();
     const int displayHeight = DisplayManager::GetHeight();
-    const auto width = static_cast<float>(std::lround(kSplashWidthShare * static_cast<float>(displayWidth)));
+    const auto width = static_cast<float>(RoundHalfAway(kSplashWidthShare * static_cast<float>(displayWidth)));
     splash->SetScale(width / splash->ContentSize().width);
     const Engine::Vec2 origin = Engine::Director::Instance()->VisibleArea().origin;
     splash->SetPosition(
