@@ -187,6 +187,8 @@ private:
     void RenderObject(CBody* body, ComplexAnimationType layer, std::uint16_t* colours, std::int16_t* depths,
                       vector2d<int> clipStart, vector2d<int> clipEnd, vector2d<int> bufferOffset,
                       vector2d<int> bufferSize, float z);
+    void MultiThreadedRender(const SpriteView& sprite, const Placement& placement, const RenderTarget& target,
+                             bool softEdge);
 
     void ResetStaticGrid();
     void ProcessStaticObjects();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 
 #include "render/sprite/pixel.h"
@@ -72,38 +73,143 @@ TEST(Blit, ClippingSkipsTheCutRowsAndColumnsInEveryArray) {
     EXPECT_THAT(canvas.depths, testing::ElementsAre(114, 115, 0, 0, 117, 0));
 }
 
-TEST(Blit, TheVectorisedFormMatchesTheScalarOneBitForBit) {
-    std::mt19937 random(4);
-    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+// Sprites, canvases and places drawn at random. Narrow depth ranges make ties and soft edges common, and wide ones
+// overflows.
+class RandomScenes {
+public:
+    explicit RandomScenes(unsigned seed) : random_(seed) {}
 
-    for (int round = 0; round < 4000; ++round) {
-        // Narrow ranges make ties common, and wide ones overflows.
-        const int reach = between(0, 1) ? 3 : 32767;
-        const int opaquePercent = between(0, 1) ? 98 : 40;
-        const bool flat = between(0, 3) == 0;
-        SpriteFrame frame{.width = between(1, 50)};
-        for (int rows = between(1, 12); rows > 0; --rows) {
-            frame.rowStarts.push_back(std::int16_t(between(0, frame.width / 2)));
-            frame.rowEnds.push_back(std::int16_t(between(0, frame.width)));
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+
+    void Next() {
+        reach_ = Between(0, 1) ? 3 : 32767;
+        const int opaquePercent = Between(0, 1) ? 98 : 40;
+        const bool flat = Between(0, 3) == 0;
+        frame = {.width = Between(1, 50)};
+        for (int rows = Between(1, 12); rows > 0; --rows) {
+            frame.rowStarts.push_back(std::int16_t(Between(0, frame.width / 2)));
+            frame.rowEnds.push_back(std::int16_t(Between(0, frame.width)));
             for (int x = frame.rowStarts.back(); x < frame.rowEnds.back(); ++x) {
-                frame.texels.push_back(between(0, 30) ? std::uint16_t(random()) : kKeyColour);
-                frame.alphas.push_back(std::uint8_t(between(between(0, 99) < opaquePercent ? 249 : 0, 255)));
-                if (!flat) frame.depths.push_back(std::int16_t(between(-reach - 1, reach)));
+                frame.texels.push_back(Between(0, 30) ? std::uint16_t(random_()) : kKeyColour);
+                frame.alphas.push_back(std::uint8_t(Between(Between(0, 99) < opaquePercent ? 249 : 0, 255)));
+                if (!flat) frame.depths.push_back(Depth());
             }
         }
 
-        Canvas expected(60, 16);
-        const bool open = between(0, 1);
-        for (auto& colour : expected.colours) colour = std::uint16_t(random());
-        for (auto& depth : expected.depths) depth = open ? kFarthestDepth : std::int16_t(between(-reach - 1, reach));
-        Canvas actual = expected;
-        const Placement placement{between(-20, 40),
-                                  between(-6, 12),
-                                  std::int16_t(between(-reach - 1, reach)),
-                                  {between(0, 10), between(0, 3), between(30, 60), between(8, 16)}};
+        const bool open = Between(0, 1);
+        for (auto& colour : canvas.colours) colour = std::uint16_t(random_());
+        for (auto& depth : canvas.depths) depth = open ? kFarthestDepth : Depth();
+        placement = {Between(-20, 40),
+                     Between(-6, 12),
+                     Depth(),
+                     {Between(0, 10), Between(0, 3), Between(30, 60), Between(8, 16)}};
+    }
 
-        BlitScalar(frame.View(), placement, expected.Target());
-        Blit(frame.View(), placement, actual.Target());
+    SpriteFrame frame;
+    Canvas canvas{60, 16};
+    Placement placement;
+
+private:
+    std::int16_t Depth() { return std::int16_t(Between(-reach_ - 1, reach_)); }
+
+    std::mt19937 random_;
+    int reach_ = 3;
+};
+
+TEST(Blit, TheVectorisedFormMatchesTheScalarOneBitForBit) {
+    RandomScenes scenes(4);
+    for (int round = 0; round < 4000; ++round) {
+        scenes.Next();
+        Canvas& expected = scenes.canvas;
+        Canvas actual = expected;
+        BlitScalar(scenes.frame.View(), scenes.placement, expected.Target());
+        Blit(scenes.frame.View(), scenes.placement, actual.Target());
+        ASSERT_EQ(actual.colours, expected.colours) << "round " << round;
+        ASSERT_EQ(actual.depths, expected.depths) << "round " << round;
+    }
+}
+
+int FloorDivide(int value, int divisor) { return value >= 0 ? value / divisor : -((divisor - 1 - value) / divisor); }
+
+std::uint16_t Mix(std::uint16_t under, std::uint16_t over, int weight, int scale) {
+    const auto mix = [&](int from, int to) { return from + FloorDivide((to - from) * weight, scale); };
+    return FromChannels(mix(Red5(under), Red5(over)), mix(Green6(under), Green6(over)), mix(Blue5(under), Blue5(over)));
+}
+
+// The soft edge the long way round: the distances of the sprite's clipped box inside a far frame, each pixel made
+// visible or relaxed as the two interleaved sweeps reach it, downwards and then upwards; then each texel by its
+// distance.
+void BlitSoftEdgedPixelByPixel(const SpriteFrame& frame, const Placement& placement, Canvas& canvas) {
+    const PixelRect box = placement.RegionOf(frame.View());
+    if (box.IsEmpty()) return;
+
+    std::vector<int> texelAt(frame.width * frame.Rows(), -1);
+    for (int row = 0, texel = 0; row < frame.Rows(); ++row) {
+        for (int column = frame.rowStarts[row]; column < frame.rowEnds[row]; ++column) {
+            texelAt[row * frame.width + column] = texel++;
+        }
+    }
+    const auto under = [&](int row, int column) -> std::size_t {
+        return (placement.y + row) * canvas.width + placement.x + column;
+    };
+    const auto objectDepth = [&](int row, int column) {
+        const int texel = texelAt[row * frame.width + column];
+        const int offset = texel >= 0 && !frame.depths.empty() ? frame.depths[texel] : 0;
+        return std::clamp(placement.depth + offset, -32768, 32767);
+    };
+
+    const int stride = box.Width() + 2;
+    std::vector<int> cells(stride * (box.Height() + 2), DistanceMatrix::kFar);
+    const auto cell = [&](int row, int column) -> int& {
+        return cells[(row - box.top + 1) * stride + column - box.left + 1];
+    };
+    const auto relax = [&](int row, int column, int verticalStep, int sideStep) {
+        int& distance = cell(row, column);
+        if (canvas.depths[under(row, column)] <= objectDepth(row, column)) {
+            distance = 0;
+            return;
+        }
+        distance = std::min(
+            {distance, cell(row + verticalStep, column + sideStep) + DistanceMatrix::kDiagonalStep,
+             std::min(cell(row + verticalStep, column), cell(row, column + sideStep)) + DistanceMatrix::kSideStep});
+    };
+    const auto sweep = [&](int row, int verticalStep) {
+        for (int k = 0; k < box.Width(); ++k) {
+            relax(row, box.left + k, verticalStep, -1);
+            relax(row, box.right - 1 - k, verticalStep, 1);
+        }
+    };
+    for (int row = box.top; row < box.bottom; ++row) sweep(row, -1);
+    for (int row = box.bottom - 1; row >= box.top; --row) sweep(row, 1);
+
+    for (int row = box.top; row < box.bottom; ++row) {
+        for (int column = box.left; column < box.right; ++column) {
+            const int texel = texelAt[row * frame.width + column];
+            const int distance = cell(row, column);
+            if (texel < 0 || frame.texels[texel] == kKeyColour || distance == DistanceMatrix::kFar) continue;
+            std::uint16_t& colour = canvas.colours[under(row, column)];
+            const int alpha = frame.alphas[texel];
+            if (distance > 0) {
+                colour = Mix(colour, frame.texels[texel], alpha * (256 - distance * 255 / 40), 65536);
+            } else if (alpha >= 250) {
+                colour = frame.texels[texel];
+                canvas.depths[under(row, column)] = std::int16_t(objectDepth(row, column));
+            } else {
+                colour = Mix(colour, frame.texels[texel], alpha, 256);
+            }
+        }
+    }
+}
+
+TEST(SoftEdge, MatchesAPixelByPixelDrawingBitForBit) {
+    RandomScenes scenes(9);
+    DistanceMatrix matrix;  // one for every sprite, as in the game
+    for (int round = 0; round < 4000; ++round) {
+        scenes.Next();
+        Canvas& expected = scenes.canvas;
+        Canvas actual = expected;
+        BlitSoftEdgedPixelByPixel(scenes.frame, scenes.placement, expected);
+        BlitSoftEdged(scenes.frame.View(), scenes.placement, actual.Target(), matrix);
         ASSERT_EQ(actual.colours, expected.colours) << "round " << round;
         ASSERT_EQ(actual.depths, expected.depths) << "round " << round;
     }

@@ -86,8 +86,13 @@ void IsometryGraphicEngine::RenderObject(CBody* body, ComplexAnimationType layer
     const SpriteView sprite = animation->View();
     if (!sprite.texels) return;
 
-    const RenderTarget target{colours, depths, bufferSize.x};
-    if (animation->SoftOcclusionEdge) {
+    MultiThreadedRender(sprite, placement, {colours, depths, bufferSize.x}, animation->SoftOcclusionEdge);
+}
+
+// One thread is enough: the blit is vectorised, and the distance matrix is computed only where the sprite is drawn.
+void IsometryGraphicEngine::MultiThreadedRender(const SpriteView& sprite, const Placement& placement,
+                                                const RenderTarget& target, bool softEdge) {
+    if (softEdge) {
         BlitSoftEdged(sprite, placement, target, distanceMatrix_);
     } else {
         Blit(sprite, placement, target);
