@@ -1,5 +1,9 @@
 #include "particles/base_particle_manager.h"
 #include "ui/ui_fixture.h"
+#include "ui/widgets/counter.h"
+#include "ui/widgets/game_element.h"
+#include "ui/widgets/indicator.h"
+#include "ui/widgets/rating.h"
 
 namespace Testing {
 namespace {
@@ -207,6 +211,53 @@ TEST_F(ControlFrame, AChildrenOnlyPanelDrawsNothingButEffects) {
     EXPECT_THAT(Draw().quads, IsEmpty());
     EXPECT_EQ(effect->draws, 1);
     EXPECT_TRUE(child->IsVisible());
+}
+
+// What the in-game bar does every frame: it sets its texts and values again, mostly to what they already are.
+TEST_F(ControlFrame, AQuietFrameLaysOutNothingAndRasterisesNoText) {
+    const auto hud = Add<Probe>(*root, {800, 400});
+    const auto gold = MakeLabel("Gold: 5", 10);
+    hud->AddChild(gold);
+    const auto counter = MakeRef<Counter>();
+    counter->To(20);
+    hud->AddChild(counter);
+    const auto stars = MakeRef<Rating>();
+    stars->SetTextureRatingEmpty(kAtlas, "square");
+    stars->SetTextureRatingFill(kAtlas, "other");
+    stars->SetSize({300, 10});
+    stars->ValueRating1(1);
+    stars->ToRating(1);
+    hud->AddChild(stars);
+    const auto bar = MakeRef<ButtonIndicator>(Point{60, 60});
+    bar->SetTextureEnabled(kAtlas, "square");
+    bar->SetTextureIndicator(kAtlas, "other");
+    bar->SetMaxValue(10);
+    hud->AddChild(bar);
+    const auto spinner = MakeRef<ActivityView>();
+    spinner->SetSize({50, 50});
+    spinner->SetTextureForBusyView(MakeRef<UITextureProxy>(kAtlas, "square"));
+    spinner->SetSizeOfBusyViewByWidth(40);
+    hud->AddChild(spinner);
+    const auto frame = [&] {
+        gold->SetText("Gold: 5");
+        bar->SetCurrentValue(4, true);
+        Step(16);
+        Present();
+    };
+    for (int settling = 0; settling < 250; ++settling) frame();
+    ASSERT_EQ(counter->GetText(), "20");
+    const int rasterised = host.text.linesRasterised;
+    ASSERT_GT(rasterised, 0);
+
+    hud->layouts = 0;
+    for (int quiet = 0; quiet < 10; ++quiet) frame();
+    EXPECT_EQ(hud->layouts, 0);
+    EXPECT_EQ(host.text.linesRasterised, rasterised);
+
+    gold->SetText("Gold: 6");
+    frame();
+    EXPECT_GT(hud->layouts, 0);
+    EXPECT_EQ(host.text.linesRasterised, rasterised + 1);
 }
 
 TEST_F(ControlTouch, ATapAndADragTellTheirStoriesInOrder) {

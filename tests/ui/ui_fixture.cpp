@@ -3,6 +3,7 @@
 #include "engine/image.h"
 #include "platform/config_manager.h"
 #include "platform/display_manager.h"
+#include "platform/graphics/engine_sprite.h"
 #include "platform/graphics/iw_gx.h"
 #include "platform/input/touch_manager.h"
 #include "platform/reset.h"
@@ -48,7 +49,13 @@ void EventLog::Watch(ControlElement& control) {
     }
 }
 
-UiTest::UiTest() : host({.width = 1000, .height = kHeight, .phone = true, .assets = assets.Path(), .userDir = {}}) {
+UiTest::UiTest(bool realDrawing)
+    : host({.width = 1000,
+            .height = kHeight,
+            .phone = true,
+            .assets = realDrawing ? BakedAssets() : assets.Path(),
+            .userDir = {},
+            .realDrawing = realDrawing}) {
     WriteAtlas("atlas", kUvMap);
     WriteAtlas("second", kUvMap);
     assets.Write("Effects/keep", "");
@@ -132,6 +139,16 @@ Drawing UiTest::Draw() {
         }
     }
     return drawing;
+}
+
+void UiTest::Present() {
+    if (!screen_) {
+        screen_ = std::make_shared<Engine::Scene>();
+        screen_->AddChild(std::make_shared<EngineSprite>());
+        host.GetDirector().RunScene(screen_);
+    }
+    Draw();
+    host.Frame();
 }
 
 void UiTest::Press(Point point) { Send(s3ePointerTouchEvent::Down, finger_ = point); }

@@ -57,7 +57,8 @@ private:
 
 class UiTest : public testing::Test {
 protected:
-    UiTest();
+    // With `realDrawing`, frames go through real GL, with the game's own atlases and font, and can be screenshot.
+    explicit UiTest(bool realDrawing = false);
     ~UiTest() override;
 
     void WriteAtlas(const std::string& name, std::string_view uvMap);
@@ -75,6 +76,8 @@ protected:
     void Step(int ms);
     void Run(int ms, int frameMs = 10);
     Drawing Draw();
+    // Draws the control tree and shows it through the engine, which is where text is rasterised.
+    void Present();
 
     void Press(Point point);
     void MoveTo(Point point);
@@ -90,6 +93,7 @@ protected:
 
 private:
     Point finger_;
+    std::shared_ptr<Engine::Scene> screen_;
 };
 
 }  // namespace Testing
