@@ -141,8 +141,9 @@ TEST_F(Atlases, IncompleteEntriesFallBackToTheWholePicture) {
 }
 
 TEST_F(Atlases, ABrokenMapCostsOneLogLine) {
-    for (const char* map : {"{\"UVS\": [", "{}", "{\"UVS\": 3}"}) {
+    for (const char* map : {"{\"UVS\": [", "{}", "{\"UVS\": 3}", "missing"}) {
         WriteAtlas("broken", map);
+        if (std::string_view(map) == "missing") std::filesystem::remove(assets.Path() / "Ui/broken@2x.png.json");
         log.lines.clear();
         EXPECT_EQ(UITextureProxy("Ui\\broken.png", "any").GetWidth(), 128);
         EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("broken@2x.png.json")));

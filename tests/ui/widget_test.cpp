@@ -44,6 +44,10 @@ TEST_F(Widgets, AnIconStaysCentredAndInProportion) {
     button->SetSize({200, 200});
     EXPECT_THAT(button->Icon()->GetSize(), IsAt(70, 140));
     EXPECT_THAT(button->Icon()->GetPos(), IsAt(65, 30));
+
+    std::filesystem::remove(assets.Path() / "Ui/second@2x.png");
+    button->SetIcon(kSecondAtlas, "wide");
+    EXPECT_THAT(button->Icon()->GetSize(), IsAt(0, 0)) << "a picture that cannot be read counts as none";
 }
 
 TEST_F(Widgets, ACheckBoxTogglesWhileEnabledAndPostsNoClick) {

@@ -12,16 +12,18 @@ UITextureProxy::UITextureProxy(const char* file, const char* id, TextureScalingT
     : scaling_(scaling) {
     if (!file) return;
     Init(file, upload);
-    if (!id) return;
+    if (!id || !texture_) return;
     const UITexture::Uvs uvs = texture_->GetUvsById(id);
     absUv0_ = uvs.uv0;
     absUv1_ = uvs.uv1;
 }
 
 void UITextureProxy::Init(const char* file, bool upload) {
+    auto* atlases = ImageMannagerImp<UITexture>::Instance();
+    if (!atlases) return;
     const SafeSwitchToImageModeImp<UITexture> loadAtOnce;
-    texture_ = ImageMannagerImp<UITexture>::Instance()->LoadFromFile(file);
-    if (!upload || texture_->IsUploaded()) return;
+    texture_ = atlases->LoadFromFile(file);
+    if (!texture_ || !upload || texture_->IsUploaded()) return;
 
     const bool savesMemory = (DisplayManager::IsPadScreen() && DisplayManager::IsSupportHD()) || IsLowEndDevice();
     if (savesMemory) texture_->mipMapping = false;

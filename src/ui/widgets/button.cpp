@@ -49,7 +49,7 @@ void Button::SetIcon(const char* atlas, const char* id) {
 
 void Button::InvalidateTextureSize() {
     const AutoRef<UITextureProxy> picture = icon_->GetBackground();
-    if (!picture) {
+    if (!picture || !picture->HasArea()) {
         icon_->SetSize({0, 0});
     } else if (picture->GetWidth() > picture->GetHeight()) {
         icon_->SetSizeByWidth(GetSize().x * iconShare_);
