@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "render/sprite/pixel.h"
 
 namespace {
@@ -65,7 +69,19 @@ Lanes WidenBytes(Lanes bytes) {
         __builtin_shufflevector(ByteLanes(bytes), ByteLanes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
 }
 
+// SSE2 has a cheaper answer to these two than the compiler finds for the plain forms.
+#if defined(__SSE2__)
+bool Any(Lanes mask) { return _mm_movemask_epi8(__m128i(mask)) != 0; }
+Lanes AddDepths(Lanes depths, Lanes offsets) { return Lanes(_mm_adds_epi16(__m128i(depths), __m128i(offsets))); }
+#else
 bool Any(Lanes mask) { return (Halves(mask)[0] | Halves(mask)[1]) != 0; }
+// As AddDepth: a sum that wrapped takes the limit on the side of its terms, which share a sign it lacks.
+Lanes AddDepths(Lanes depths, Lanes offsets) {
+    const Lanes sum = Lanes(UnsignedLanes(depths) + UnsignedLanes(offsets));
+    const Lanes wrapped = ((depths ^ sum) & (offsets ^ sum)) < 0;
+    return wrapped ? (depths < 0 ? Splat(kFarthestDepth) : Splat(kNearestDepth)) : sum;
+}
+#endif
 
 [[gnu::always_inline]] inline Lanes BlendLanes(Lanes under, Lanes over, Lanes alpha) {
     const auto change = [alpha](Lanes from, Lanes to) { return UnsignedLanes((to - from) * alpha >> 8); };
@@ -79,12 +95,7 @@ template <bool kHasDepths>
 class SpanBlitter {
 public:
     SpanBlitter(const SpriteView& sprite, const Placement& placement, const RenderTarget& target)
-        : sprite_(sprite),
-          placement_(placement),
-          target_(target),
-          anchorDepth_(Splat(placement.depth)),
-          lowestOffset_(Splat(AddDepth(kFarthestDepth, -placement.depth))),
-          highestOffset_(Splat(AddDepth(kNearestDepth, -placement.depth))) {}
+        : sprite_(sprite), placement_(placement), target_(target), anchorDepth_(Splat(placement.depth)) {}
 
     void operator()(int row, int column, int texel, int count) const {
         const std::ptrdiff_t pixel = PixelUnder(placement_, target_, row, column);
@@ -122,9 +133,7 @@ private:
         const Lanes alphas = WidenBytes(Load<kCount>(sprite_.alphas + texel));
         Lanes depths = anchorDepth_;
         if constexpr (kHasDepths) {
-            Lanes offsets = Load<2 * kCount>(sprite_.depths + texel);
-            offsets = offsets < lowestOffset_ ? lowestOffset_ : offsets;
-            depths += offsets > highestOffset_ ? highestOffset_ : offsets;
+            depths = AddDepths(depths, Load<2 * kCount>(sprite_.depths + texel));
         }
 
         const Lanes skipped = (depths < under.depths) | (colours == Splat(kKeyColour));
@@ -147,8 +156,6 @@ private:
     const Placement placement_;
     const RenderTarget target_;
     const Lanes anchorDepth_;
-    const Lanes lowestOffset_;  // offsets between these two cannot overflow the sum
-    const Lanes highestOffset_;
 };
 
 }  // namespace
