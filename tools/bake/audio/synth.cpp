@@ -245,6 +245,8 @@ Samples Synthesise(const std::vector<Statement>& layers, const Take& take) {
     for (float& sample : mix) sample = std::tanh(sample * drive);
     AddAir(mix);
     Level(mix, kLoudness, SampleCount(0.08f));
+    // The last of the echo, 60 dB down, is lost under any other sound.
+    TrimSilence(mix, 0.001f);
     return mix;
 }
 

@@ -31,6 +31,15 @@ void Level(Samples& samples, float target, size_t window) {
     for (float& sample : samples) sample *= gain;
 }
 
+void TrimSilence(Samples& samples, float floor) {
+    constexpr size_t kFade = SampleCount(0.01f);
+    const auto loud =
+        std::ranges::find_if(samples.rbegin(), samples.rend(), [&](float s) { return std::abs(s) > floor; });
+    const size_t end = std::min(samples.size(), static_cast<size_t>(samples.rend() - loud) + kFade);
+    samples.resize(end);
+    for (size_t i = 0; i < std::min(kFade, end); ++i) samples[end - 1 - i] *= static_cast<float>(i) / kFade;
+}
+
 std::vector<std::uint8_t> EncodeWav(const Samples& samples, int channels) {
     constexpr std::uint16_t kPcm = 1, kBits = 16;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -63,9 +64,19 @@ Image ReadPng(const Path& file) {
 
 std::string EncodePng(const Image& image) {
     StartCodec();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.pixels.data()), image.width,
-                                                             image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    // A picture without transparency, such as a map, is smaller without its alpha channel.
+    const bool opaque = std::ranges::all_of(image.pixels, [](const Rgba& pixel) { return pixel.a == 255; });
+    std::vector<std::uint8_t> rgb;
+    if (opaque) {
+        rgb.reserve(image.pixels.size() * 3);
+        for (const Rgba& pixel : image.pixels) rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
+    }
+    const Surface surface(
+        opaque ? SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), image.width, image.height, 24, image.width * 3,
+                                                    SDL_PIXELFORMAT_RGB24)
+               : SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.pixels.data()), image.width, image.height,
+                                                    32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     std::string bytes;
     SDL_RWops sink{};
     sink.hidden.unknown.data1 = &bytes;

@@ -17,8 +17,9 @@ constexpr float kBlotOpacity = 0.5f;
 constexpr Colour kShadowColour = {0.04f, 0.05f, 0.11f};
 // Keeps a shadow in front of the ground it lies on, whose depth changes by 11 from one row to the next.
 constexpr float kShadowDepthBias = 30;
-// Fainter texels would change no colour, but would widen the spans that the game draws and picks by.
-constexpr int kFaintestAlpha = 14;
+// Fainter texels would change hardly a colour, but would widen the spans that the game draws and picks by, and
+// make the pack larger. An upgrading tower trims as faint ones from its rows anyway.
+constexpr int kFaintestAlpha = 24;
 
 // A film whose pixels are counted from the figure's anchor.
 struct Layer {
