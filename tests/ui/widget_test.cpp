@@ -1,3 +1,6 @@
+#include "core/scope_guard.h"
+#include "platform/audio/sound_manager.h"
+#include "sound/sound_engine.h"
 #include "ui/ui_fixture.h"
 #include "ui/widgets/counter.h"
 #include "ui/widgets/game_element.h"
@@ -267,6 +270,26 @@ TEST_F(Widgets, ARotationAcceleratesUpToItsLimit) {
     element->RemoveAnimation(rotation);
     Step(1000);
     EXPECT_THAT(angles, ElementsAre(0, 1, 3, 5));
+}
+
+TEST_F(Widgets, ARotationKeepsOneSoundGoingWhileItTurns) {
+    assets.Write("Sound/sound.group", "CIwResGroup { ./OrcMegaBoss_Move1.wav }");
+    IwSoundInit();
+    Sound::SoundEngine::Initialize();
+    const ScopeGuard silence([] {
+        Sound::SoundEngine::Terminate();
+        IwSoundTerminate();
+    });
+    const auto rotation = MakeRef<RotationGameElementAnimation>();
+    rotation->rotationSound = Sound::SFX_OrcMegaBoss_Move1;
+    Add<GameElement>(*root, {10, 10})->AddAnimation(rotation);
+
+    for (int frame = 0; frame < 30; ++frame) {
+        Step(HeadlessHost::kFrameMs);
+        host.audio.Advance(HeadlessHost::kFrameMs);
+        IwGetSoundManager()->Update();
+    }
+    EXPECT_EQ(host.audio.TimesPlayed("OrcMegaBoss_Move1"), 2) << "each sound lasts 400 ms";
 }
 
 TEST_F(Widgets, TheSpinnerTurnsAboutItsCentre) {

@@ -43,7 +43,8 @@ protected:
 private:
     void KeepSoundPlaying();
 
-    WeakRef<Sound::CIwSoundInstSafe> lastRotationSound_;
+    // Held, since nothing else may: outside a battle no world keeps the sounds that are playing.
+    AutoRef<Sound::CIwSoundInstSafe> lastRotationSound_;
     std::function<void(float)> didRotate_;
 };
 
