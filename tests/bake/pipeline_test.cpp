@@ -89,6 +89,13 @@ TEST(BakerImages, BledColourSurvivesThePngFile) {
     const Testing::TempDir folder;
     folder.Write("a.png", EncodePng(image));
     EXPECT_EQ(ReadPng(folder.Path() / "a.png").pixels, (std::vector<Rgba>{{200, 100, 50, 128}, {200, 100, 50, 0}, {}}));
+
+    // An opaque picture is stored without its alpha channel, and reads back the same.
+    Image opaque(3, 2, {1, 2, 3, 255});
+    opaque.At(2, 1) = {250, 0, 9, 255};
+    folder.Write("b.png", EncodePng(opaque));
+    EXPECT_EQ(ReadFile(folder.Path() / "b.png")[25], 2) << "the PNG's colour type";
+    EXPECT_EQ(ReadPng(folder.Path() / "b.png").pixels, opaque.pixels);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ public:
                 groups_[s.Word(0).Text()] = {s.Named("voices").Integer(), s.Named("volume").Number()};
             } else if (s.keyword.Text() == "recipe") {
                 recipe = &recipes_.emplace_back();
+                heads_.push_back(s);
             } else if (!recipe) {
                 s.Fail("this must follow a \"recipe\"");
             } else if (s.keyword.Text() == "for") {
@@ -49,6 +50,11 @@ public:
             } else {
                 recipe->push_back(s);
             }
+        }
+        // A recipe that no sound takes is a slip: its "for" is missing or misspelt.
+        for (size_t i = 0; i < recipes_.size(); ++i) {
+            if (std::ranges::count(effects_, &recipes_[i], &Effect::layers) == 0)
+                heads_[i].Fail("this recipe is for no sound");
         }
     }
 
@@ -89,6 +95,7 @@ private:
     }
 
     std::deque<std::vector<Statement>> recipes_;
+    std::vector<Statement> heads_;
     std::map<std::string, Group> groups_;
     std::vector<Effect> effects_;
 };
