@@ -131,6 +131,4 @@ private:
     AutoRef<ParticleEngine::BaseParticleManager> upgradeEffect_;  // the animation that carries the upgrade up
     AutoRef<ParticleEngine::BaseParticleManager> decorationEffect_;
     float risen_ = 0;
-    // While the tower's own query runs: the shot it fires then must not query the pools again.
-    bool searching_ = false;
 };

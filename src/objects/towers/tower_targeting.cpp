@@ -5,7 +5,6 @@
 #include "core/fast_math.h"
 #include "core/property_bag.h"
 #include "core/random.h"
-#include "core/scope_guard.h"
 #include "game/field/object_collision_manager.h"
 #include "model/properties.h"
 #include "objects/body.h"
@@ -56,7 +55,7 @@ void TowerController::FindingTarget(int ms) {
 void TowerController::LookForTarget() {
     const Collision::ObjectCollisionManager* pools = Collision::ObjectCollisionManager::Instance();
     const CBody* body = body_.Get();
-    if (!pools || !body || searching_) return;
+    if (!pools || !body) return;
     Collision::SimpleBoxShapeCircle circle(Retain(static_cast<Collision::FastObjectCollisionDetectionDelegate*>(this)),
                                            body->GetBodyType());
     circle.centre = body->WeaponCoordinate(ComplexAnimationType::Body, true);
@@ -65,7 +64,6 @@ void TowerController::LookForTarget() {
     order.push_back(Collision::PULL_FIGHTERS);
     order.push_back(Collision::PULL_FENCE_FIGHTERS);
     order.push_back(Collision::PULL_UNITS);
-    const auto searching = ScopedValue(searching_, true);
     pools->FindIntersectionCircleWithObject<3>(order, circle);
 }
 
@@ -92,8 +90,9 @@ void TowerController::AttackTarget(int ms) {
     stateTime_ += ms;
     if (stateTime_ < attackPeriod_) return;
 
-    // Inside the tower's own query the target has just been chosen by it.
-    if (attackPool_ && !searching_) {
+    // A second search, also from inside the first one's accept rule: here it only replaces the target, so the body
+    // that the first search put into the ring gives way to one that is not there yet.
+    if (attackPool_) {
         AutoRef<CBody> remembered = std::move(target_);
         target_.Reset();
         LookForTarget();

@@ -377,6 +377,23 @@ TEST_F(Towers, TheDeceleratingTowerSpreadsItsShots) {
     EXPECT_LE(std::abs(DummyOf(first).hits - DummyOf(second).hits), 1);
 }
 
+// The first search puts its find into the ring, so the second one, just before the shot, passes it over for a
+// monster that is not there yet: the one that fights the tower is found first, but shot at second.
+TEST_F(Towers, TheDeceleratingTowerSearchesAgainBeforeItsFirstShot) {
+    const AutoRef<CBody> tower = BuiltTower(kSpot, std::nullopt, Kind::TowerDecelerate);
+    TowerOf(tower).SetNumberOfDistinctAttackedObject(8);
+    const AutoRef<CBody> fighter = AddMonster(kSpot + vector2d<float>{100, 0}, 100000);
+    const AutoRef<CBody> idle = AddMonster(kSpot + vector2d<float>{0, 100}, 100000);
+    DummyOf(fighter).fighting = tower;
+    for (int ms = 0; ms < 1000 && DummyOf(idle).hits + DummyOf(fighter).hits == 0; ms += 16) Run(16);
+    EXPECT_EQ(DummyOf(idle).hits, 1);
+    EXPECT_EQ(DummyOf(fighter).hits, 0);
+    // Both are in the ring now; the next shot falls back on the oldest of them.
+    Run(1300 + 200);
+    EXPECT_EQ(DummyOf(fighter).hits, 1);
+    EXPECT_EQ(DummyOf(idle).hits, 1);
+}
+
 TEST_F(Towers, ALeftLevelLeavesTheGroundAsItWasLoaded) {
     const std::vector<std::uint16_t> loaded(Road().CellStates().begin(), Road().CellStates().end());
     {
