@@ -1,6 +1,6 @@
 // The baked pack, read by the game's own loaders: every picture, sub-image, sound, track and small file that the code
-// asks for is there and well formed. The sprite frames and the maps' grids have tests of their own beside the baker
-// and the field.
+// or a slide show asks for is there and well formed. The sprite frames and the maps' grids have tests of their own
+// beside the baker and the field.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -98,6 +98,12 @@ std::vector<std::string> Words(const char* text) {
     return words;
 }
 
+// An unknown id answers the whole atlas.
+bool Holds(const UITexture& atlas, const char* id) {
+    const UITexture::Uvs uvs = atlas.GetUvsById(id);
+    return uvs.uv0.x > 0 || uvs.uv0.y > 0 || uvs.uv1.x < 1 || uvs.uv1.y < 1;
+}
+
 std::vector<std::uint8_t> Bytes(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     EXPECT_TRUE(ReadAllFile(path, bytes)) << path;
@@ -125,11 +131,37 @@ TEST_F(Pack, HoldsEveryPictureSoundAndFileThatTheGameAsksFor) {
             EXPECT_TRUE(!fillsTheScreen || atlas->GetWidth() == atlas->GetHeight());
             for (const std::string& id : Words(ids)) {
                 const UITexture::Uvs uvs = atlas->GetUvsById(id.c_str());
-                EXPECT_TRUE(uvs.uv0.x > 0 || uvs.uv0.y > 0 || uvs.uv1.x < 1 || uvs.uv1.y < 1) << id << " is missing";
+                EXPECT_TRUE(Holds(*atlas, id.c_str())) << id << " is missing";
                 EXPECT_TRUE(uvs.uv0.x >= 0 && uvs.uv0.y >= 0 && uvs.uv0.x < uvs.uv1.x && uvs.uv0.y < uvs.uv1.y &&
                             uvs.uv1.x <= 1 && uvs.uv1.y <= 1)
                     << id;
             }
+        }
+    }
+    {
+        SCOPED_TRACE("slide shows");
+        for (const char* script :
+             {"CartoonsScripts\\FirstCartoonScript.xml", "CartoonsScripts\\SecondCartoonScript.xml"}) {
+            std::string xml;
+            ASSERT_TRUE(ReadAllFile(script, xml)) << script;
+            TiXmlDocument document;
+            document.Parse(xml.c_str());
+            const TiXmlElement* slides =
+                TiXmlHandle(&document).FirstChildElement("Script").FirstChildElement("Slides").ToElement();
+            ASSERT_NE(slides, nullptr) << script;
+            int count = 0;
+            for (const TiXmlElement* slide = slides->FirstChildElement("Slide"); slide;
+                 slide = slide->NextSiblingElement("Slide")) {
+                ++count;
+                const TiXmlElement* path = slide->FirstChildElement("Path");
+                const TiXmlElement* id = slide->FirstChildElement("UvId");
+                ASSERT_TRUE(path && path->GetText() && id && id->GetText()) << script;
+                const auto atlas = std::make_unique<UITexture>(path->GetText());
+                atlas->LoadFromFile();
+                EXPECT_GT(atlas->GetWidth(), 0) << script << " " << path->GetText();
+                EXPECT_TRUE(Holds(*atlas, id->GetText())) << script << " " << id->GetText();
+            }
+            EXPECT_GE(count, 2) << script;
         }
     }
     {
