@@ -1,12 +1,13 @@
-// The baked pack, read by the game's own loaders: every picture, sub-image, sound, track and small file that the code
-// or a slide show asks for is there and well formed. The sprite frames and the maps' grids have tests of their own
-// beside the baker and the field.
+// The baked pack, read by the game's own loaders: every sprite frame, picture, sub-image, sound, track and small file
+// that the code or a slide show asks for is there and well formed. What the frames' anchor points must satisfy is
+// checked beside the baker, and the maps' grids beside the field.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "game/field/camera_file.h"
@@ -14,7 +15,9 @@
 #include "platform/files.h"
 #include "platform/graphics/image.h"
 #include "platform/reset.h"
+#include "render/animation/animation_catalogue.h"
 #include "render/scene/depth_map_file.h"
+#include "render/sprite/image_format.h"
 #include "render/water/water_file.h"
 #include "sound/sound_catalogue.h"
 #include "sound/sound_resource_loader.h"
@@ -121,6 +124,22 @@ protected:
 };
 
 TEST_F(Pack, HoldsEveryPictureSoundAndFileThatTheGameAsksFor) {
+    {
+        SCOPED_TRACE("sprite frames");
+        std::set<std::string> read;
+        for (const CatalogueEntry& entry : AnimationCatalogue()) {
+            for (const CatalogueFrame& slot : FramesOf(entry)) {
+                if (slot.sheet.empty() || !read.insert(slot.path).second) continue;
+                const auto frame = MakeRef<ImageFormat>(slot.path.c_str());
+                frame->LoadFromFile();
+                const SpriteFrame& sprite = frame->Frame();
+                ASSERT_GT(sprite.Rows(), 0) << slot.path;
+                ASSERT_FALSE(sprite.texels.empty()) << slot.path;
+                ASSERT_EQ(sprite.depths.size(), sprite.texels.size()) << slot.path << " has no depths";
+            }
+        }
+        EXPECT_GE(read.size(), 4838u);
+    }
     {
         SCOPED_TRACE("atlases");
         for (const auto& [name, ids, fillsTheScreen] : kAtlases) {
