@@ -16,13 +16,15 @@ using UserInterface::UITextureProxy;
 
 class ScreenEffect : public EffectStage {
 protected:
-    // The particle texture serves as an atlas: it has a star with nothing below it, and an empty corner.
+    // The particle texture serves as an atlas: it has a star with nothing below it, an empty corner and a picture
+    // without size.
     ScreenEffect() {
         ImageMannagerImp<UserInterface::UITexture>::Initialize();
         std::filesystem::copy_file(Testing::BakedAssets() / "Effects/Effect1@2x.png", assets.Path() / "atlas@2x.png");
         assets.Write("atlas@2x.png.json", R"({"UVS": [
             {"Id": "TopHalf", "uv0": {"x": "0", "y": "0.50390625"}, "uv1": {"x": "0.125", "y": "0.62890625"}},
-            {"Id": "Clear", "uv0": {"x": "0.5", "y": "0.875"}, "uv1": {"x": "1", "y": "1"}}]})");
+            {"Id": "Clear", "uv0": {"x": "0.5", "y": "0.875"}, "uv1": {"x": "1", "y": "1"}},
+            {"Id": "Dot", "uv0": {"x": "0.25", "y": "0.25"}, "uv1": {"x": "0.25", "y": "0.25"}}]})");
     }
     ~ScreenEffect() override { ImageMannagerImp<UserInterface::UITexture>::Terminate(); }
 
@@ -95,7 +97,7 @@ TEST_F(ScreenEffect, AMenuBoltPicksItsBrightnessOncePerDrawing) {
 }
 
 TEST_F(ScreenEffect, StarsGlitterOnThePictureOrAllOverAControlWithoutOne) {
-    for (const auto& [picture, reachesLowerHalf] : {std::pair{"TopHalf", false}, {"Clear", true}}) {
+    for (const auto& [picture, reachesLowerHalf] : {std::pair{"TopHalf", false}, {"Clear", true}, {"Dot", true}}) {
         const auto control = Control({100, 200}, picture);
         const auto sparkle = Emitting<pImageDecorationEffect>(10'000, 100);
         sparkle->SetBoundTexture(control->GetBackground());

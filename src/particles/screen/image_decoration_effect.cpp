@@ -59,9 +59,9 @@ void pImageDecorationEffect::SetBoundTexture(const AutoRef<UserInterface::UIText
 }
 
 vector2d<float> pImageDecorationEffect::RandomPlace(vector2d<float> size) const {
-    if (mask_ && mask_->GetTexels()) {
-        const int width = mask_->GetWidth();
-        const int height = mask_->GetHeight();
+    const int width = mask_ ? mask_->GetWidth() : 0;
+    const int height = mask_ ? mask_->GetHeight() : 0;
+    if (width > 0 && height > 0 && mask_->GetTexels()) {
         for (int attempt = 0; attempt < kMostTries; ++attempt) {
             const int x = RandomTexel(width);
             const int y = RandomTexel(height);

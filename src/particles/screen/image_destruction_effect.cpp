@@ -109,6 +109,7 @@ vector3d pImageDestructionEffect::RandomPush(vector2d<float> viewPoint, vector3d
     const float ripple = fast_cos(phase * RandomRange(0.95f, 1.05f));
     push *= (RandomRange(0.8f, 1.2f) + 0.8f * ripple) / (phase / 5);
     const float strength = push.getLength();
+    if (!(strength > 0)) return {kWeakestPush, 0, 0};
     return push * (std::clamp(strength, kWeakestPush, kStrongestPush) / strength);
 }
 
