@@ -376,10 +376,11 @@ void TowerController::RestoreState(TiXmlElement* element) {
     }
     const char* level = element->Attribute(kLevelAttribute);
     SetLevelImp(level ? ConvertStringToInt(level) : 0);
+    // The look of the level at full life: hits never change a tower's look, only a repair or an upgrade does.
+    SetSkin();
     state_ = State::FindingTarget;
     stateTime_ = infinity_int;
     SetLife(std::min(savedLife, levelData_.Current().maxLife));
-    SetSkin();
     target_.Reset();
     UpdateWeaponDecoration();
 }

@@ -156,7 +156,7 @@ TEST_F(Towers, ARestoredTowerStandsAtOnceAtItsLevelAndLife) {
         const AutoRef<CBody> played = BuiltTower();
         TowerOf(played).UpdateBuilding();
         Run(10000);
-        TowerOf(played).SetLife(1500);
+        TowerOf(played).SetLife(900);
         played->SaveState(&element);
         World().FreeResources();
     }
@@ -170,7 +170,9 @@ TEST_F(Towers, ARestoredTowerStandsAtOnceAtItsLevelAndLife) {
     TowerController& controller = TowerOf(resumed);
     EXPECT_TRUE(controller.isFindingTargetState());
     EXPECT_EQ(controller.LevelData().currentLevel, 1);
-    EXPECT_EQ(controller.Life(), 1500);
+    EXPECT_EQ(controller.Life(), 900);
+    // The look of the level as it was put up: hits alone never change it.
+    EXPECT_EQ(Look(resumed), ID_MOVEMENT::Level2);
     EXPECT_EQ(resumed->GetPositionOnPlane(), kSpot);
     EXPECT_FALSE(IsFreeForTower(kSpot));
     Run(16);
