@@ -50,7 +50,11 @@ void AdConsentButton::TerminateConsent() {
     for (const auto& [id, callback] : kConsentCallbacks) admobUnRegister(id, callback);
 }
 
-AdConsentButton::AdConsentButton() { WhenClicked(this, &AdConsentButton::OnButtonRevokeClick); }
+// Starts as it will be after its first update, so that a dialog is laid out round the button it will really show.
+AdConsentButton::AdConsentButton() : shownConsent_(consentAccepted) {
+    WhenClicked(this, &AdConsentButton::OnButtonRevokeClick);
+    if (!consentAccepted) SetVisible(VisibleStateCollapsed);
+}
 
 void AdConsentButton::SetSize(const vector2d<float>& size, bool invalidate) {
     Button::SetSize(size, invalidate);

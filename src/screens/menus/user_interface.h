@@ -37,6 +37,7 @@ public:
     // so its own handlers may ask for the switch. A type without a builder is ignored.
     void SetBuilder(BuilderType type);
     BuilderType GetBuilderType() const { return builderType_; }
+    IBuilderBase* Builder() const { return builder_.Get(); }
 
     void Update(int ms);
     void Render(int ms);

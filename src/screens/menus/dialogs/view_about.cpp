@@ -22,6 +22,8 @@ struct CreditLine {
     UIColour colour;
 };
 
+// The game's makers, then what it is built on: the libraries in the program, its fonts and the sound font of its
+// music.
 constexpr CreditLine kCredits[] = {
     {"Credits", kWhite},
     {"Design, code, models and maps,", kWhite},
@@ -29,11 +31,10 @@ constexpr CreditLine kCredits[] = {
     {"the Quorvath project", kWhite},
     {"", kWhite},
     {"SDL2, libcurl, TinyXML, Loki, CLI11", kGrey},
-    {"Embree, glm, librsvg, FluidSynth, LAME", kGrey},
-    {"Font: Alegreya Sans", kGrey},
-    {"Sound font: TimGM6mb", kGrey},
+    {"Fonts: Averia Serif GWF by Dan Sayers,", kGrey},
+    {"Vollkorn by Friedrich Althausen", kGrey},
+    {"Sound font: TimGM6mb by Tim Brechbill", kGrey},
 };
-
 }  // namespace
 
 ViewAbout::ViewAbout() : FadingDialog({.postsViewClosed = true, .needsOwner = true}) {}
@@ -46,7 +47,9 @@ void ViewAbout::BuildViewImp() {
     AddContentHolder();
     mainPanel_ = AddBouncingPanel(*content_);
 
-    const auto board = MakeFullBoard(Atlas::kViewAbout, "BorderBackground", content_->GetSize());
+    // The banner would hide the board's lower edge.
+    const auto board =
+        MakeFullBoard(Atlas::kViewAbout, "BorderBackground", {content_->GetSize().x, HeightAboveBanner(*content_)});
     mainPanel_->AddChild(board);
     const float gap = Button::PressMargin(CloseButtonSize());
     AddTextToFit(*board, gap);

@@ -1,0 +1,238 @@
+// Puts up every screen of the game, drawn for real, on the screens and devices the game is made for, with and without
+// an ad network. Each picture goes to the folder in QUORVATH_SCREENSHOTS (scripts/screenshots sets it); without one,
+// only the two devices furthest apart are drawn, into a folder that is thrown away. Either way a screen that draws
+// nothing fails.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/json.h"
+#include "game/world/world.h"
+#include "model/game_event.h"
+#include "model/game_event_args.h"
+#include "screen_fixture.h"
+#include "screens/ingame/view_play_builder.h"
+#include "screens/menus/dialogs/achievement_view.h"
+#include "screens/menus/dialogs/age_consent_view.h"
+#include "screens/menus/dialogs/view_game_center.h"
+#include "screens/menus/pages/view_main_menu.h"
+#include "screens/menus/pages/view_main_menu_builder.h"
+#include "screens/menus/rating/rate_us_manager.h"
+#include "screens/menus/rating/rate_us_view.h"
+#include "ui/atlases.h"
+
+namespace Testing {
+namespace {
+
+using namespace UserInterface;
+
+struct Device {
+    int width;
+    int height;
+    bool phone;
+    bool ads;
+    bool everyRun = false;
+
+    std::string Name() const {
+        return std::to_string(width) + "x" + std::to_string(height) + (phone ? "-phone" : "-tablet") +
+               (ads ? "-ads" : "-noads");
+    }
+};
+
+class Screenshots : public ScreenTest, public testing::WithParamInterface<Device> {
+protected:
+    void SetUp() override {
+        const char* wanted = std::getenv("QUORVATH_SCREENSHOTS");
+        const bool keep = wanted && *wanted;
+        const Device& device = GetParam();
+        if (!keep && !device.everyRun) GTEST_SKIP() << "drawn by scripts/screenshots only";
+        folder_ = keep ? std::filesystem::path(wanted) : scratch_.Path();
+        std::filesystem::create_directories(folder_);
+        ASSERT_NO_FATAL_FAILURE(Start(
+            {.width = device.width, .height = device.height, .phone = device.phone, .realDrawing = true}, device.ads));
+    }
+
+    // Lets the screen settle, then writes it down.
+    void Shoot(const std::string& screen, int settleMs = kFadeMs) {
+        host->RunFor(std::max(settleMs, HeadlessHost::kFrameMs));
+        const Engine::Image image = host->Screenshot();
+        ASSERT_FALSE(image.Empty()) << screen;
+        EXPECT_FALSE(IsOneColour(image)) << screen << " draws nothing";
+        const auto path = folder_ / (GetParam().Name() + "-" + screen + ".png");
+        EXPECT_TRUE(image.SaveAsRgb(path.string())) << path;
+    }
+
+    static bool IsOneColour(const Engine::Image& image) {
+        for (std::size_t i = 4; i < image.pixels.size(); i += 4) {
+            for (int c = 0; c < 3; ++c) {
+                if (image.pixels[i + c] != image.pixels[c]) return false;
+            }
+        }
+        return true;
+    }
+
+    ViewMainMenuBuilder& Menus() { return dynamic_cast<ViewMainMenuBuilder&>(*Ui().Builder()); }
+    ViewPlayBuilder& Play() { return dynamic_cast<ViewPlayBuilder&>(*Ui().Builder()); }
+
+    // Opens a menu dialog over the main menu, as its own buttons would.
+    void OpenOverMenu(const AutoRef<ViewMainMenuBase>& dialog) {
+        auto* menu = Probe().Find<ViewMainMenu>();
+        ASSERT_NE(menu, nullptr);
+        dialog->SetOwner(&Menus());
+        dialog->SetAdType();
+        dialog->BuildViewImp();
+        dialog->FadeIn();
+        menu->AddChild(dialog);
+    }
+    void CloseDialog(View& dialog) {
+        dialog.SetTransparentAnimationValue(View::kTransparent);
+        host->RunFor(kFadeMs);
+    }
+
+    void ShowHelpMessage(const char* text) {
+        std::string json = std::string(R"({"AtlasId":"Theme\\Textures\\Both\\ImageUnionPlayBuilder.png",)") +
+                           R"("MapId":"IndicatorArmorFull","Text":")" + text + R"("})";
+        block_allocator arena(1024);
+        JsonError error;
+        Level::AttackMessage message;
+        message.Parse(json_parse(json.data(), error, arena));
+        Model::AttackMessageEventArg argument(message);
+        PostGameEvent(GameEventShowHelpMessage, nullptr, &argument);
+    }
+
+    TempDir scratch_;
+    std::filesystem::path folder_;
+};
+
+TEST_P(Screenshots, Menus) {
+    Shoot("main-menu");
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kMainMenu, "ButtonSettings"));
+    Shoot("settings");
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kSettingsView, "ButtonAboutEnabled"));
+    Shoot("terms-privacy");
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kAgeConsentView, "IconCancelQuit"));
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kSettingsView, "IconCancelQuit"));
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kMainMenu, "IconAbout"));
+    Shoot("about");
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kViewAbout, "IconCancelQuit"));
+    host->RunFor(kFadeMs);
+    Ui().ShowExitMenu();
+    Shoot("quit-prompt");
+    Ui().HideExitMenu();
+
+    const auto rating = MakeRef<RateUsManager>([] {}, Probe().Find<ViewMainMenu>());
+    rating->show([](bool, int) {}, RateUsManager::GetFirstMessage(), RateUsManager::GetSecondMessage(),
+                 RateUsManager::GetOkMessage(), RateUsManager::GetCancelMessage());
+    Shoot("rate-us-stars");
+    if (auto* stars = Probe().Find<RateUsView>()) CloseDialog(*stars);
+
+    const auto services = MakeRef<ViewGameCenter>();
+    ASSERT_NO_FATAL_FAILURE(OpenOverMenu(services));
+    Shoot("game-services");
+    CloseDialog(*services);
+    const auto achievements = MakeRef<AchievementView>();
+    ASSERT_NO_FATAL_FAILURE(OpenOverMenu(achievements));
+    Shoot("achievements");
+    CloseDialog(*achievements);
+
+    const auto age = MakeRef<AgeConsentView>([](int) {}, true);
+    age->SetLayer(10000);
+    age->SetSize(ScreenSize());
+    age->BuildView();
+    Ui().Holst().AddChild(age);
+    Shoot("age-consent");
+    age->RemoveFromSuperView();
+
+    Model::EventAchievement achievement("Gatekeeper", "Hold the gate through ten waves");
+    PostGameEvent(GameEventAchieveAchievement, nullptr, &achievement);
+    Shoot("achievement-pop-up", 1000);
+
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kMainMenu, "ButtonPlayEnabled"));
+    Shoot("seasons", kShatterMs);
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kSelectSeasons, "IconSeason1", 0));
+    Shoot("levels", kShatterMs);
+    ASSERT_NO_FATAL_FAILURE(Tap(std::string("1"), 0));
+    Shoot("difficulty");
+
+    Ui().SetBuilder(BuilderLoad);
+    Shoot("loading", 0);
+}
+
+TEST_P(Screenshots, Intro) {
+    const struct {
+        BuilderType builder;
+        const char* name;
+        int settleMs;
+    } screens[] = {
+        {BuilderTeamLogo, "team-logo", 1000},
+        {BuilderGameLogo, "game-logo", 1000},
+        {BuilderEnableSound, "sound-question", 1000},
+        {BuilderFirstCartoon, "first-slide-show", 3000},
+        {BuilderSecondCartoon, "second-slide-show", 3000},
+    };
+    for (const auto& screen : screens) {
+        Ui().SetBuilder(screen.builder);
+        pool.reset();
+        pool.emplace();
+        Shoot(screen.name, screen.settleMs);
+    }
+}
+
+TEST_P(Screenshots, Battle) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevelOne());
+    Shoot("hud");
+    ShowHelpMessage("Drag a tower from the bar below onto the grass.");
+    Shoot("help-message");
+    CloseMessages();
+
+    const auto* archer = Probe().Text("150");
+    ASSERT_NE(archer, nullptr);
+    const vector2d<float> spot{ScreenSize().x * 0.235f, ScreenSize().y * 0.55f};
+    Drag(ScreenProbe::CentreOf(*archer), spot);
+    host->RunFor(4000);
+    TapAt({spot.x, spot.y - ScreenSize().y * 0.08f});
+    Shoot("building-panel", 300);
+    TapAt({ScreenSize().x * 0.6f, ScreenSize().y * 0.3f});
+
+    const auto* fence = Probe().Text("25");
+    ASSERT_NE(fence, nullptr);
+    TapAt(ScreenProbe::CentreOf(*fence));
+    Shoot("fence-panel", 600);
+    if (TapPicture(Atlas::kPlayBuilder, "IconBack")) host->RunFor(600);
+
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kPlayBuilder, "ButtonMenuEnabled"));
+    Shoot("pause-menu");
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kPlayBuilderMenu, "ButtonSettings"));
+    Shoot("pause-settings");
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kSettingsView, "IconCancelQuit"));
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kPlayBuilderMenu, "IconHelp"));
+    Shoot("help");
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kPlayBuilder, "IconAcceptQuit"));
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kPlayBuilderMenu, "IconRestart"));
+    Shoot("restart-difficulty");
+    Play().ShowGameMain();
+    host->RunFor(kFadeMs);
+
+    PostGameEvent(GameEventGameOverWin);
+    Shoot("win", 3000);
+    Play().ShowGameMain();
+    host->RunFor(kFadeMs);
+    PostGameEvent(GameEventGameOverLose);
+    Shoot("fail", 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Screenshots,
+                         testing::Values(Device{1280, 720, false, false}, Device{1280, 720, true, false},
+                                         Device{1920, 1080, false, false, true}, Device{1920, 1080, true, false},
+                                         Device{1280, 720, false, true}, Device{1280, 720, true, true, true},
+                                         Device{1920, 1080, false, true}, Device{1920, 1080, true, true}),
+                         [](const testing::TestParamInfo<Device>& info) {
+                             std::string name = info.param.Name();
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,151 @@
+// The flows behind the host's services: the ad network's banner, interstitial, consent form and age question, the
+// rating prompt, the game service and analytics, each with a recording class in place of the service and without one.
+#include <gmock/gmock.h>
+
+#include "ads/ad_consent_button.h"
+#include "ads/ad_engine.h"
+#include "game/world/world.h"
+#include "model/game_event.h"
+#include "platform/config_manager.h"
+#include "platform/java/class_paths.h"
+#include "screen_fixture.h"
+#include "screens/ingame/view_game_win.h"
+#include "screens/menus/dialogs/age_consent_view.h"
+#include "screens/menus/dialogs/settings_view.h"
+#include "screens/menus/rating/rate_us_view.h"
+#include "support/recording_ads.h"
+#include "ui/atlases.h"
+
+namespace Testing {
+namespace {
+
+using namespace UserInterface;
+
+class Services : public ScreenTest {
+protected:
+    // The win screen's buttons, as a player sees them.
+    bool ResultButtonsShown() { return Probe().Picture(Atlas::kPlayBuilderMenuWon, "IconContinue") != nullptr; }
+
+    void WinLevelOne() {
+        ASSERT_NO_FATAL_FAILURE(EnterLevelOne());
+        PostGameEvent(GameEventGameOverWin);
+        host->Frame();
+        ASSERT_NE(Probe().Find<ViewGameWin>(), nullptr);
+    }
+};
+
+TEST_F(Services, WithoutAnAdNetworkNoStripIsReservedAndNoResultWaits) {
+    Start();
+    EXPECT_FALSE(ConfigManager::Instance()->IsAdEnabled());
+    EXPECT_EQ(AD::AdEngine::GetAdSize(false).y, 0);
+    EXPECT_NE(AD::AdEngine::ShowFullScreenAd(AD::AdEngine::InterstitialOrdinary, 0), AD::AdEngine::kSuccess);
+    ASSERT_NO_FATAL_FAILURE(WinLevelOne());
+    EXPECT_TRUE(ResultButtonsShown()) << "the buttons are never hidden";
+    host->RunFor(3000);
+    EXPECT_EQ(Probe().Text("Please wait..."), nullptr);
+    EXPECT_TRUE(ResultButtonsShown());
+}
+
+TEST_F(Services, TheBannerShowsOverTheMenusAndLeavesTheBattlefieldFree) {
+    Start({}, true);
+    EXPECT_GT(AD::AdEngine::GetAdSize(false).y, 0);
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kMainMenu, "ButtonPlayEnabled"));
+    ASSERT_TRUE(RunUntil([&] { return IsBannerShown(*ads); }, 3000)) << "the season page shows the banner";
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kSelectSeasons, "IconSeason1", kShatterMs));
+    ASSERT_NO_FATAL_FAILURE(Tap("1", kShatterMs));
+    ASSERT_NO_FATAL_FAILURE(Tap("Normal"));
+    ASSERT_TRUE(RunUntil([&] { return Screen() == BuilderPlay; }));
+    host->RunFor(kFadeMs);
+    EXPECT_FALSE(IsBannerShown(*ads));
+}
+
+TEST_F(Services, AReadyInterstitialHoldsTheResultButtonsBackUntilItHasShown) {
+    Start({}, true);
+    ads->Answer("admob_interestial_isReady", true);
+    ASSERT_NO_FATAL_FAILURE(WinLevelOne());
+    EXPECT_FALSE(ResultButtonsShown());
+    ASSERT_TRUE(RunUntil([&] { return Probe().Text("Please wait..."); }, 1500));
+    EXPECT_FALSE(ResultButtonsShown());
+    EXPECT_EQ(ads->Count("admob_interestial_show"), 0);
+    ASSERT_TRUE(RunUntil([&] { return ads->Count("admob_interestial_show") > 0; }, 2500));
+    ASSERT_TRUE(RunUntil([&] { return !Probe().Text("Please wait..."); }, 1000));
+    EXPECT_TRUE(ResultButtonsShown());
+    EXPECT_EQ(ads->Count("admob_interestial_show"), 1);
+    EXPECT_TRUE(IsBannerShown(*ads)) << "the banner comes back under the result";
+}
+
+TEST_F(Services, TheConsentFormPausesTheGameAndItsAnswerShowsInTheSettings) {
+    Start({}, true);
+    ads->CallNative("native_consentShownCallback", {});
+    host->Frame();
+    EXPECT_TRUE(host->GetDirector().IsPaused());
+    ads->CallNative("native_consentClosedCallback", {});
+    host->Frame();
+    EXPECT_FALSE(host->GetDirector().IsPaused()) << "the form's closing arrives while the game is paused";
+
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kMainMenu, "ButtonSettings"));
+    host->RunFor(kFadeMs);
+    EXPECT_EQ(Probe().Text("Revoke"), nullptr);
+    ads->CallNative("native_consentAcceptedCallback", {});
+    Frames(2);
+    ASSERT_NE(Probe().Text("Revoke"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap("Revoke"));
+    EXPECT_EQ(ads->Count("admob_consentRevoke"), 1);
+    ads->CallNative("native_consentRevokedCallback", {});
+    Frames(2);
+    EXPECT_EQ(Probe().Text("Revoke"), nullptr);
+    EXPECT_FALSE(AdConsentButton::consentAccepted);
+}
+
+TEST_F(Services, OnlyAStoreThatAsksForTheAgeGetsTheAgeQuestion) {
+    Start({}, true);
+    EXPECT_EQ(Probe().Find<AgeConsentView>(), nullptr);
+    EXPECT_THAT(ads->CallsOf("admob_setAgeRating"), testing::ElementsAre(testing::ElementsAre("T", 20)));
+
+    Quit();
+    Start({.assets = AssetsForStore("amazon")}, true);
+    ASSERT_NE(Probe().Find<AgeConsentView>(), nullptr);
+    EXPECT_EQ(ads->Count("admob_setAgeRating"), 0) << "nothing is asked of the network before the answer";
+    EXPECT_NE(Probe().Picture(Atlas::kAgeConsentView, "ButtonContinueDisable"), nullptr) << "no year chosen yet";
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kAgeConsentView, "ButtonRightEnable"));
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kAgeConsentView, "ButtonContinueEnabled"));
+    ASSERT_TRUE(RunUntil([&] { return !Probe().Find<AgeConsentView>(); }));
+    EXPECT_NE(ConfigManager::Instance()->Age(), ConfigManager::kNoAge);
+    EXPECT_EQ(ads->Count("admob_setAgeRating"), 1);
+}
+
+TEST_F(Services, ADueRatingAsksOnTheSeasonPageAndTheBannerWaitsForTheAnswer) {
+    Start({}, true);
+    ConfigManager::Instance()->Rate(ConfigManager::RateDue);
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kMainMenu, "ButtonPlayEnabled"));
+    ASSERT_TRUE(RunUntil([&] { return Probe().Find<RateUsView>(); }, 3000));
+    EXPECT_NE(Probe().Text("Enjoying Quorvath?"), nullptr);
+    EXPECT_FALSE(IsBannerShown(*ads));
+    ASSERT_NO_FATAL_FAILURE(Tap("Not Now"));
+    ASSERT_TRUE(RunUntil([&] { return !Probe().Find<RateUsView>(); }));
+    EXPECT_EQ(ConfigManager::Instance()->Rate(), ConfigManager::RateCounting);
+    EXPECT_TRUE(IsBannerShown(*ads));
+}
+
+TEST_F(Services, AGameServiceGetsItsButtonsOnlyWhereThereIsOne) {
+    Start();
+    EXPECT_EQ(Probe().Picture(Atlas::kMainMenu, "IconGameEvent"), nullptr);
+    Quit();
+    javaClasses = {kGooglePlayClass, kGooglePlayActivityClass};
+    Start();
+    EXPECT_NE(Probe().Picture(Atlas::kMainMenu, "IconGameEvent"), nullptr);
+}
+
+TEST_F(Services, ScreensReportThemselvesToAnalytics) {
+    javaClasses = {kGoogleAnalyticsClass};
+    Start();
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kMainMenu, "ButtonSettings"));
+    std::vector<std::string> names;
+    for (const auto& call : Java(kGoogleAnalyticsClass).CallsOf("s3eGoogleAnalitycLogEvent")) {
+        names.push_back(call.at(1).As<std::string>());
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf({"Main_Menu_View", "Game_Settings_View", "About_Menu_View"}));
+}
+
+}  // namespace
+}  // namespace Testing
