@@ -24,6 +24,10 @@ AutoRef<Button> MakeHelpCloseButton() {
     return button;
 }
 
+void MakeRoomForCloseButton(Image& picture, const Button& close) {
+    picture.Margin(UIThickness(0, 0, 0.5f * close.GetSize().x, 0.5f * close.GetSize().y), true);
+}
+
 void ViewHelp::BuildViewImp() {
     Tracking::Track("Help_Game_Menu_View");
     CoverScreen(128);
@@ -37,6 +41,7 @@ void ViewHelp::BuildViewImp() {
     const auto picture = MakeHelpPicture();
     mainPanel_->AddChild(picture);
     const auto close = MakeHelpCloseButton();
+    MakeRoomForCloseButton(*picture, *close);
     close->WhenClicked(this, &ViewHelp::OnButtonCloseClick);
     FitAboveBanner(*picture, *close);
     mainPanel_->AddChild(close);

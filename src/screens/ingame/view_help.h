@@ -9,6 +9,8 @@ namespace UserInterface {
 AutoRef<Image> MakeHelpPicture();
 // A tick for the bottom-right corner of its parent.
 AutoRef<Button> MakeHelpCloseButton();
+// Moves the picture's corner to the middle of the tick, so that the tick covers the frame and none of the text.
+void MakeRoomForCloseButton(Image& picture, const Button& close);
 
 class ViewHelp : public PlayDialog {
 public:

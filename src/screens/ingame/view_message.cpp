@@ -44,9 +44,11 @@ void ViewMessage::BuildInitialHelpView() {
     mainPanel_->RemoveAllChild();
     Tracking::Track("Help_Game_Menu_View_Initial");
     mainPanel_->SetLayout(MakeRef<Layout>());
-    mainPanel_->AddChild(MakeHelpPicture());
+    const auto picture = MakeHelpPicture();
+    mainPanel_->AddChild(picture);
 
     const auto close = MakeHelpCloseButton();
+    MakeRoomForCloseButton(*picture, *close);
     close->WhenClicked(this, &ViewMessage::OnButtonCloseClick);
     mainPanel_->AddChild(close);
 }
