@@ -17,6 +17,14 @@ bool FellBackToInvisibleDriver() {
     return invisible && (!requested || driver != requested);
 }
 
+// Wayland is out of reach without its runtime folder, and its library would say so on the terminal, in a line
+// of its own before the game's.
+bool WaylandUnreachable() {
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+    return !(display && display[0] == '/') && !(runtimeDir && runtimeDir[0]);
+}
+
 void RequestContext(const Engine::ContextAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -46,11 +54,15 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const bool driverAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverAskedFor && WaylandUnreachable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("no display");
+    constexpr char kNoDisplay[] = "no display: neither X11 nor Wayland answered";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw driverAskedFor ? SdlError("no display") : StartUpError(kNoDisplay);
     if (FellBackToInvisibleDriver()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw StartUpError("no display: neither X11 nor Wayland answered");
+        throw StartUpError(kNoDisplay);
     }
 }
 
