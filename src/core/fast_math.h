@@ -24,7 +24,14 @@ constexpr int TruncateToInt(float value) {
     return value > 0 ? INT_MAX : value < 0 ? INT_MIN : 0;
 }
 
-constexpr int RoundHalfAway(float value) { return TruncateToInt(value + (value < 0 ? -0.5f : 0.5f)); }
+// Adding 0.5 first would round 0.49999997 and odd numbers above 2^23 up, because the sum itself is rounded.
+constexpr int RoundHalfAway(float value) {
+    constexpr float kAllWhole = 8388608.0f;  // 2^23: from here on every float is a whole number
+    const int whole = TruncateToInt(value);
+    if (!(value > -kAllWhole && value < kAllWhole)) return whole;
+    const float fraction = value - static_cast<float>(whole);
+    return fraction >= 0.5f ? whole + 1 : fraction <= -0.5f ? whole - 1 : whole;
+}
 
 inline constexpr int kAnglesPerTurn = 512;
 inline float sin_table[kAnglesPerTurn];

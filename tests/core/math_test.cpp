@@ -21,6 +21,14 @@ TEST(FastMath, AnglesOfAnySignOrSizeLandInTheTable) {
     EXPECT_EQ(point, (vector2d<int>{0, -1}));
 }
 
+TEST(FastMath, RoundingTakesHalvesAwayFromZeroAndNothingLess) {
+    constexpr std::pair<float, int> kCases[] = {
+        {16.5f, 17},           {-16.5f, -17},           {16.4999981f, 16}, {0.49999997f, 0}, {-0.49999997f, 0},
+        {8388609.0f, 8388609}, {-8388609.0f, -8388609}, {3e9f, INT_MAX},   {-3e9f, INT_MIN}, {NAN, 0},
+    };
+    for (const auto& [value, rounded] : kCases) EXPECT_EQ(RoundHalfAway(value), rounded) << value;
+}
+
 TEST(FastMath, TheSquareRootKeepsTheErrorThatTheBalanceRestsOn) {
     constexpr std::pair<float, float> kCases[] = {{16, 4}, {2, 1.5f}, {9, 3.125f}, {0.25f, 0.5f}};
     for (const auto& [value, root] : kCases) EXPECT_EQ(fastSquareRoot(value), root);
