@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 
 #include "desktop/sdl_handle.h"
 
@@ -85,6 +86,10 @@ fs::path FindAssets(const Options& options) {
 
 fs::path FindUserDir(const Options& options) {
     if (options.userDir.empty()) {
+        // The XDG rules say to ignore a data folder that is empty or relative; SDL would build on it anyway, and so
+        // put the saves at the root of the file system or in the working directory.
+        const char* dataHome = std::getenv("XDG_DATA_HOME");
+        if (dataHome && dataHome[0] != '/') unsetenv("XDG_DATA_HOME");
         const fs::path usual = TakePath(SDL_GetPrefPath("", "quorvath"));
         if (usual.empty())
             throw StartUpError(std::string("no folder for saves, so give --user-dir: ") + SDL_GetError());

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
 #include "desktop/backends/curl_http.h"
 #include "desktop/java_classes.h"
 #include "desktop/options.h"
@@ -90,6 +94,29 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesNonsense) {
         const auto result = parse({bad});
         EXPECT_TRUE(std::holds_alternative<int>(result) && std::get<int>(result) != 0) << bad;
     }
+}
+
+TEST(CommandLine, SavesGoToTheUsersDataFolderEvenWhenItsSettingIsBlank) {
+    const std::filesystem::path home = testing::TempDir() + "quorvath-home";
+    std::filesystem::remove_all(home);
+    const auto restore = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* oldDataHome = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> keptDataHome =
+        oldDataHome ? std::optional(std::string(oldDataHome)) : std::nullopt;
+
+    setenv("HOME", home.c_str(), 1);
+    const std::filesystem::path expected = home / ".local/share/quorvath/";
+    for (const char* dataHome : {"", "relative/data", static_cast<const char*>(nullptr)}) {
+        restore("XDG_DATA_HOME", dataHome);
+        EXPECT_EQ(FindUserDir({}), expected) << (dataHome ? dataHome : "unset");
+    }
+    restore("XDG_DATA_HOME", (home / "data").c_str());
+    EXPECT_EQ(FindUserDir({}), home / "data/quorvath/");
+
+    restore("HOME", oldHome.empty() ? nullptr : oldHome.c_str());
+    restore("XDG_DATA_HOME", keptDataHome ? keptDataHome->c_str() : nullptr);
+    std::filesystem::remove_all(home);
 }
 
 TEST(Mail, ASubjectCannotAddFieldsToTheLink) {
