@@ -1,6 +1,7 @@
 // A player's way through the game with nothing but touches: from the main menu into a battle and out again.
 #include <gtest/gtest.h>
 
+#include "engine/events.h"
 #include "game/world/world.h"
 #include "model/game_event.h"
 #include "platform/config_manager.h"
@@ -60,6 +61,55 @@ TEST_F(ClickPath, FromTheMenuIntoABattleAndOnToTheNextLevel) {
         const auto level = Statistics::StatisticsManager::Instance()->ActiveLevel();
         return Screen() == BuilderPlay && level && level->Id() == "Level2" && TouchManager::Instance()->IsEnabled();
     }));
+}
+
+TEST_F(ClickPath, TowersAreUpgradedAndSoldAFenceIsDrawnAndALostLevelIsResumedFromTheMenu) {
+    Start();
+    ASSERT_NO_FATAL_FAILURE(EnterLevelOne());
+    CWorld& world = *CWorld::Instance();
+
+    const vector2d<float> spot{300, 400};
+    Drag(ScreenProbe::CentreOf(*Probe().Text("150")), spot);
+    host->RunFor(4000);  // built
+    const int afterPurchase = world.GetGold();
+    TapAt({spot.x, spot.y - 40});
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kPlayBuilder, "IconUpdate", 300));
+    EXPECT_LT(world.GetGold(), afterPurchase) << "upgraded";
+    const int afterUpgrade = world.GetGold();
+    // The panel comes back once the new level is built.
+    for (int tries = 0; tries < 20 && !Probe().Picture(Atlas::kPlayBuilder, "IconDestroy"); ++tries) {
+        host->RunFor(1000);
+        TapAt({spot.x, spot.y - 40});
+    }
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kPlayBuilder, "IconDestroy", 300));
+    host->RunFor(1000);
+    EXPECT_GT(world.GetGold(), afterUpgrade) << "sold";
+
+    // The fence is dragged onto the road left of the bridge, drawn along it and ticked.
+    const int beforeFence = world.GetGold();
+    Drag(ScreenProbe::CentreOf(*Probe().Text("25")), {260, 250});
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kPlayBuilder, "IconFenceUndo", 0));
+    Drag({260, 250}, {380, 235});
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kPlayBuilder, "IconAcceptQuit", 100));
+    host->RunFor(500);
+    EXPECT_LT(world.GetGold(), beforeFence) << "a fence costs gold";
+
+    // Lost: back to the menu, where Resume brings the level back.
+    PostGameEvent(GameEventGameOverLose);
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kPlayBuilderMenuFailed, "IconMainMenu", 1000));
+    ASSERT_TRUE(RunUntil([&] { return Screen() == BuilderMainMenu && TouchManager::Instance()->IsEnabled(); }));
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kMainMenu, "ButtonResumeEnabled"));
+    ASSERT_TRUE(RunUntil([&] { return Screen() == BuilderPlay && TouchManager::Instance()->IsEnabled(); }));
+    EXPECT_EQ(Statistics::StatisticsManager::Instance()->ActiveLevel()->Id(), "Level1");
+}
+
+TEST_F(ClickPath, TheBackKeyAsksBeforeTheGameQuits) {
+    Start();
+    host->PressKey(Engine::kKeyBack);
+    ASSERT_TRUE(RunUntil([&] { return Ui().IsExitMenuShow(); }, 500));
+    ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kExitGame, "IconCancelQuit", 100));
+    EXPECT_TRUE(RunUntil([&] { return !Ui().IsExitMenuShow(); }, 500));
+    EXPECT_EQ(Screen(), BuilderMainMenu);
 }
 
 }  // namespace
