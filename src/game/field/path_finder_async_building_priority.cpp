@@ -46,6 +46,12 @@ void PathFinderAsyncBuildingPriority::DeleteDeallocatedObjects() {
     });
 }
 
+// A tower that is already a target keeps its age.
+void PathFinderAsyncBuildingPriority::AddTarget(const AutoRef<CBody>& tower) {
+    const bool known = std::ranges::any_of(targets_, [&](const Target& target) { return target.first == tower; });
+    if (!known) targets_.emplace_back(tower, 0);
+}
+
 void PathFinderAsyncBuildingPriority::AddStartPointToHeap(GridCell cell) { AddSource(cell); }
 
 void PathFinderAsyncBuildingPriority::Initialize() {
@@ -63,7 +69,7 @@ void PathFinderAsyncBuildingPriority::Initialize() {
                 if (!tower || !tower->GetController() || !tower->GetController()->IsCouldBeAsTargetPoint()) continue;
                 if (!CanBeSource(*road_, road_->CellOf(tower->GetPositionOnPlane()))) continue;
                 const float r = Math::RandomFloat();
-                if (r <= 0.5f) targets_.emplace(tower, 0);
+                if (r <= 0.5f) AddTarget(tower);
             }
         }
     }

@@ -2,7 +2,8 @@
 // every 30 seconds and kept for 40, so that the monsters that follow it go for the nearest of them.
 #pragma once
 
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "core/ref.h"
 #include "game/field/path_finder_async.h"
@@ -27,7 +28,9 @@ public:
     void DeleteDeallocatedObjects();
     void AddStartPointToHeap(GridCell cell);
 
-    const std::map<AutoRef<CBody>, int>& Targets() const { return targets_; }
+    // The targeted towers with their ages, in the order they were drawn.
+    using Target = std::pair<AutoRef<CBody>, int>;
+    const std::vector<Target>& Targets() const { return targets_; }
 
 protected:
     int ClearSlice() const override;
@@ -37,8 +40,11 @@ protected:
     int EntryCost(GridCell cell, std::uint16_t s, int cost) const override;
 
 private:
+    void AddTarget(const AutoRef<CBody>& tower);
+
     int sinceInitialize_ = 0;
     int flagsTimer_ = kFlagsPeriod;
     int targetTimer_ = 0;
-    std::map<AutoRef<CBody>, int> targets_;
+    // Kept in the order of the draws, not of addresses, so that the sources enter the search alike in every run.
+    std::vector<Target> targets_;
 };
