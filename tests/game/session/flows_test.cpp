@@ -2,12 +2,23 @@
 
 #include <tinyxml.h>
 
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/field/plane_road.h"
 #include "game/level/level_enemy_generator.h"
 #include "game/session/game.h"
 #include "game/session/session_fixture.h"
+#include "game/world/defence_manager.h"
 #include "game/world/world.h"
 #include "model/game_event.h"
 #include "model/game_event_args.h"
+#include "objects/base_controller.h"
+#include "objects/body.h"
+#include "objects/placement/building_picker.h"
+#include "objects/placement/fence_manager.h"
 #include "platform/config_manager.h"
 #include "platform/files.h"
 #include "platform/input/touch_manager.h"
@@ -35,6 +46,74 @@ protected:
         PostGameEvent(GameEventGamePlay);
         Frames(2);
         ASSERT_EQ(Screen(), UserInterface::BuilderPlay) << level << " does not load";
+    }
+
+    // Builds a tower on the first tower ground, from the top left, that the picker accepts.
+    static bool BuildTower(ObjectGenerator::EnumCBody kind) {
+        const PlaneRoad& road = *PlaneRoad::Instance();
+        const AutoRef<BuildingPicker> picker = MakeRef<BuildingPicker>();
+        for (int y = 8; y < kGridSize - 8; y += 6) {
+            for (int x = 8; x < kGridSize - 8; x += 6) {
+                const GridCell cell{x, y};
+                if (!(road.CellState(cell) & CellTowerGround)) continue;
+                const vector2d<float> corner = road.CornerOf(cell);
+                picker->ShowPickerOnPlanePosition(cell, {corner.x, corner.y, 0}, kind);
+                if (picker->GetPlacement() != BuildingPicker::Placement::Valid) continue;
+                picker->HidePicker();
+                picker->CreateBuilding(kind);
+                return true;
+            }
+        }
+        picker->CancelBuild();
+        return false;
+    }
+
+    static int StandingFences() {
+        int count = 0;
+        for (const AutoRef<CBody>& fence : CWorld::Instance()->Fences()) count += !fence->isObjectDeallocated();
+        return count;
+    }
+
+    // Draws a straight fence from the first fence ground, from the bottom right, that takes one.
+    static bool DrawFence() {
+        const PlaneRoad& road = *PlaneRoad::Instance();
+        for (int y = kGridSize - 16; y > 16; y -= 4) {
+            for (int x = kGridSize - 16; x > 16; x -= 4) {
+                const GridCell cell{x, y};
+                if (!(road.CellState(cell) & CellFenceGround)) continue;
+                const AutoRef<FenceManager> fences = MakeRef<FenceManager>();
+                const vector2d<float> corner = road.CornerOf(cell);
+                fences->ShowPreview(cell, {corner.x, corner.y, 0});
+                if (fences->AcceptPointer() && fences->AddNewPoint(cell + GridCell{6, 0}, false)) {
+                    fences->Accept();
+                    if (StandingFences() > 0) return true;
+                }
+                fences->Cancel();
+            }
+        }
+        return false;
+    }
+
+    static std::string Print(const TiXmlNode* node) {
+        TiXmlPrinter printer;
+        if (node) node->Accept(&printer);
+        return printer.CStr();
+    }
+
+    // The parts of the kept checkpoint that a resumed game must give back as they were.
+    std::vector<std::pair<std::string, std::string>> CheckpointParts() {
+        const TiXmlDocument* document = Game()->SaveDocument();
+        const TiXmlElement* state = document ? document->FirstChildElement("State") : nullptr;
+        if (!state) return {};
+        const TiXmlElement* world = state->FirstChildElement("World");
+        std::vector<std::pair<std::string, std::string>> parts = {
+            {"Statistic", Print(state->FirstChildElement("Statistic"))}};
+        for (const char* part : {"Gold", "DefenceManager", "Buildings"}) {
+            parts.emplace_back(part, Print(world ? world->FirstChildElement(part) : nullptr));
+        }
+        // A rebuilt tower settles on the ground anew, a millionth or so from where it stood, so heights are left out.
+        parts.back().second = std::regex_replace(parts.back().second, std::regex(R"( Z="[^"]*")"), "");
+        return parts;
     }
 
     const char* SavedLevel() {
@@ -151,6 +230,44 @@ TEST_F(Flows, ACheckpointIsResumedWithItsGoldAndWave) {
     EXPECT_EQ(CWorld::Instance()->GetGold(), 777);
     EXPECT_EQ(CWorld::Instance()->EnemyGenerator()->CurrentIndex(), 1);
     EXPECT_FALSE(ConfigManager::Instance()->levelLoading);
+}
+
+TEST_F(Flows, ACheckpointBringsBackTheGoldGateDefendersTowersFencesWaveAndCounters) {
+    Play("Level1");
+    CWorld::Instance()->SetGold(5000);
+    ASSERT_TRUE(BuildTower(ObjectGenerator::TowerArcher));
+    ASSERT_TRUE(DrawFence());
+    // Into the first wave, so that the gate, the counters and the buildings have something to tell.
+    for (int frame = 0; frame < 3000 && CWorld::Instance()->EnemyGenerator()->CurrentIndex() < 1; ++frame) {
+        if (CWorld::Instance()->IsPaused()) PostGameEvent(GameEventDismissHelpMessage);
+        host->Frame();
+    }
+    Frames(60);
+    CWorld::Instance()->SetLife(CWorld::Instance()->GetUpperLimitOfLife() / 3);
+    const int wave = CWorld::Instance()->EnemyGenerator()->CurrentIndex();
+    ASSERT_GE(wave, 1);
+    Model::GoldEvent checkpoint(CWorld::Instance()->GetGold(), wave, true, SaveStateWaveCheckpoint);
+    PostGameEvent(GameEventSaveState, nullptr, &checkpoint);
+    const auto before = CheckpointParts();
+    ASSERT_FALSE(before.empty());
+    const int life = CWorld::Instance()->GetLife();
+    const std::size_t defenders = CWorld::Instance()->Defence().Defenders().size();
+    host->GetApplication().DidEnterBackground();
+
+    Quit();
+    Start();
+    PostGameEvent(GameEventRestoreState);
+    Frames(2);
+    ASSERT_EQ(Screen(), UserInterface::BuilderPlay);
+    EXPECT_EQ(CWorld::Instance()->EnemyGenerator()->CurrentIndex(), wave);
+    EXPECT_EQ(CWorld::Instance()->GetLife(), life);
+    EXPECT_EQ(CWorld::Instance()->Defence().Defenders().size(), defenders);
+    EXPECT_EQ(CWorld::Instance()->Towers().size(), 1u);
+    EXPECT_FALSE(CWorld::Instance()->Fences().empty());
+    PostGameEvent(GameEventSaveState, nullptr, &checkpoint);
+    const auto after = CheckpointParts();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << before[i].first;
 }
 
 TEST_F(Flows, ACheckpointBeyondTheLevelsWavesIsRefused) {
