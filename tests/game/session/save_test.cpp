@@ -10,6 +10,7 @@
 #include "platform/config_manager.h"
 #include "platform/crypto_service.h"
 #include "platform/files.h"
+#include "platform/input/touch_manager.h"
 #include "platform/xml_building.h"
 #include "screens/menus/user_interface.h"
 #include "stats/statistics_manager.h"
@@ -154,20 +155,49 @@ TEST_F(SaveDocument, ResumingASaveThatCannotBeResumedReturnsToTheMenu) {
         int type;
         const char* season;
         const char* level;
+        int logLines;
     } kCases[] = {
-        {"nothing to resume", 0, SaveStateLevelLost, kSeason, "Level2"},
-        {"unknown season", 1, SaveStateLevelLost, "Season_Nowhere", "Level2"},
-        {"unknown level", 1, SaveStateLevelWon, kSeason, "Level99"},
-        {"unknown kind of save", 1, 7, kSeason, "Level2"},
+        {"nothing to resume", 0, SaveStateLevelLost, kSeason, "Level2", 0},
+        {"unknown season", 1, SaveStateLevelLost, "Season_Nowhere", "Level2", 1},
+        {"unknown level", 1, SaveStateLevelWon, kSeason, "Level99", 1},
+        {"unknown kind of save", 1, 7, kSeason, "Level2", 1},
     };
     for (const auto& c : kCases) {
         WriteSaveFile(ConfigManager::GetAppVersion(), c.needRestore, c.type, c.season, c.level);
+        log.lines.clear();
         PostGameEvent(GameEventRestoreState);
         host->Frame();
         EXPECT_EQ(Screen(), UserInterface::BuilderLoad) << c.why;
         host->Frame();
         EXPECT_EQ(Screen(), UserInterface::BuilderMainMenu) << c.why;
         EXPECT_FALSE(SaveFileExists()) << c.why << ": a save is resumed once";
+        EXPECT_EQ(log.lines.size(), static_cast<std::size_t>(c.logLines)) << c.why;
+        EXPECT_EQ(log.Count(CGame::kSaveFileName), c.logLines) << c.why << ": the line names the save";
+    }
+}
+
+TEST_F(SaveDocument, ADamagedSaveIsNamedOnceAndLeavesTheMenuAsItIs) {
+    WriteSaveFile(ConfigManager::GetAppVersion(), 1, SaveStateLevelLost);
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(ReadFileIfPresent(WritablePathToResource(CGame::kSaveFileName), bytes));
+    const std::vector<std::vector<std::uint8_t>> kDamaged = {
+        std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2)),
+        {0x00, 0xff, 0x13, 0x37},
+    };
+    for (const auto& damaged : kDamaged) {
+        ASSERT_TRUE(WriteFileAtomically(WritablePathToResource(CGame::kSaveFileName), damaged));
+        log.lines.clear();
+        PostGameEvent(GameEventRestoreState);
+        Frames(2);
+        EXPECT_EQ(Screen(), UserInterface::BuilderMainMenu);
+        EXPECT_TRUE(TouchManager::Instance()->IsEnabled());
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.Count(CGame::kSaveFileName), 1) << "the line names the save";
+
+        // The next start finds it unreadable as well, and puts it out of the way.
+        Quit();
+        Start();
+        EXPECT_FALSE(SaveFileExists());
     }
 }
 
