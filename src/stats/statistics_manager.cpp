@@ -171,13 +171,22 @@ AutoRef<SeasonInfo> ReadTableSeason(const TiXmlElement& element) {
     return season;
 }
 
-// Keeps a progress file that could not be read, so that a later version or a person can still recover it.
+// Keeps a progress file that could not be read, so that a later version or a person can still recover it. A copy
+// kept earlier is never replaced: it may hold more progress than this one.
 void SetDamagedFileAside(const char* name) {
     const std::filesystem::path path = WritablePathToResource(name);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return;
-    std::filesystem::rename(path, path.string() + kDamagedSuffix, error);
-    Log("%s: unreadable, kept as %s%s", name, name, kDamagedSuffix);
+    std::filesystem::path aside = path.string() + kDamagedSuffix;
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
+        aside = path.string() + kDamagedSuffix + std::to_string(copy);
+    }
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        Log("%s: unreadable, and could not be kept: %s", name, error.message().c_str());
+        return;
+    }
+    Log("%s: unreadable, kept as %s", name, aside.filename().string().c_str());
 }
 
 }  // namespace

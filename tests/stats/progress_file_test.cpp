@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <filesystem>
+
 #include "core/random.h"
 #include "objects/body.h"
+#include "platform/crypto_service.h"
 #include "stats/stats_fixture.h"
 
 namespace {
@@ -88,6 +91,14 @@ TEST_F(ProgressFile, AnUnreadableFileIsSetAsideAndTheTableStartsAfresh) {
     EXPECT_EQ(log.Count("UserSavingLite.xml"), 2) << "one line for the fault, one for the copy";
     EXPECT_FALSE(userFiles.Read("UserSavingLite.xml.damaged").empty());
     EXPECT_NE(ReadProgress().find(R"(<Level Id="Level1" IsOpen="true")"), std::string::npos);
+
+    Statistics::StatisticsManager::Terminate();
+    WriteProgress("<Root><Seasons TotalScore=\"1");
+    Start();
+    EXPECT_EQ(CryptoService().DecryptString(userFiles.Read("UserSavingLite.xml.damaged")), "<Root><Seasons TotalScore=")
+        << "the first copy is kept";
+    EXPECT_EQ(CryptoService().DecryptString(userFiles.Read("UserSavingLite.xml.damaged2")),
+              "<Root><Seasons TotalScore=\"1");
 }
 
 TEST_F(ProgressFile, WithoutASeasonTableTheProgressIsLeftAlone) {
@@ -102,6 +113,27 @@ TEST_F(ProgressFile, WithoutASeasonTableTheProgressIsLeftAlone) {
     stats().OnLevelWin(1, 0, 0);
     stats().OpenAllLevels();
     EXPECT_EQ(ReadProgress(), kept);
+}
+
+TEST_F(ProgressFile, AWriteThatFailsLeavesTheLastProgressWhole) {
+    Start();
+    Win("Season_Lite_1", "Level1", 1.0f);
+    const std::string saved = ReadProgress();
+    const int score = stats().ActiveLevel()->ScoreTotal();
+    ASSERT_GT(score, 0);
+
+    // Nothing can be written beside the file, where a new one is put together.
+    std::filesystem::create_directory(userFiles.Path() / "UserSavingLite.xml.tmp");
+    Win("Season_Lite_1", "Level2", 1.0f);
+    stats().OpenAllLevels();
+    EXPECT_EQ(ReadProgress(), saved);
+    std::filesystem::remove(userFiles.Path() / "UserSavingLite.xml.tmp");
+
+    Start();
+    const auto season = stats().SeasonById("Season_Lite_1");
+    EXPECT_EQ(season->LevelById("Level1")->ScoreTotal(), score);
+    EXPECT_TRUE(season->LevelById("Level2")->IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(userFiles.Path() / "UserSavingLite.xml.damaged"));
 }
 
 TEST_F(ProgressFile, OpeningAllLevelsIsSavedAtOnce) {
