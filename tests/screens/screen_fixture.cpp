@@ -1,10 +1,13 @@
 #include "screen_fixture.h"
 
+#include "core/json.h"
 #include "engine/node.h"
 #include "game/session/app_delegate.h"
 #include "game/session/game.h"
 #include "game/session/root_scene.h"
 #include "game/world/world.h"
+#include "model/game_event.h"
+#include "model/game_event_args.h"
 #include "platform/input/touch_manager.h"
 #include "platform/reset.h"
 #include "support/recording_ads.h"
@@ -38,16 +41,28 @@ void ScreenTest::Quit() {
     ResetPlatformState();
 }
 
-std::filesystem::path ScreenTest::AssetsForStore(const std::string& store) {
-    const std::filesystem::path folder = assets_.Path() / store;
+std::filesystem::path ScreenTest::AssetsWith(const std::map<std::string, std::string>& files) {
+    const std::filesystem::path folder = assets_.Path() / std::to_string(++assetCopies_);
     std::filesystem::create_directories(folder);
     for (const auto& entry : std::filesystem::directory_iterator(BakedAssets())) {
-        if (entry.path().filename() != "marketkey.txt") {
+        if (!files.contains(entry.path().filename().string())) {
             std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
         }
     }
-    assets_.Write(folder.filename() / "marketkey.txt", store);
+    for (const auto& [name, bytes] : files) assets_.Write(folder.filename() / name, bytes);
     return folder;
+}
+
+void ScreenTest::ShowHelpMessage(const std::string& text) {
+    std::string json = R"({"AtlasId":"Theme\\Textures\\Both\\ImageUnionPlayBuilder.png","MapId":"IndicatorArmorFull",)"
+                       R"("Text":")" +
+                       text + R"("})";
+    block_allocator arena(1024);
+    JsonError error;
+    Level::AttackMessage message;
+    message.Parse(json_parse(json.data(), error, arena));
+    Model::AttackMessageEventArg argument(message);
+    PostGameEvent(GameEventShowHelpMessage, nullptr, &argument);
 }
 
 void ScreenTest::Frames(int count) {

@@ -26,8 +26,12 @@ protected:
     // class; without it the game finds none. The classes named in `javaClasses` are installed as recording ones too.
     void Start(HostOptions options = {}, bool withAds = false);
     RecordingClass& Java(const std::string& path) { return *installed_.at(path); }
-    // A copy of the game's assets, by links, whose "marketkey.txt" names `store`.
-    std::filesystem::path AssetsForStore(const std::string& store);
+    // A copy of the game's assets, by links, with these files at its top replaced or added.
+    std::filesystem::path AssetsWith(const std::map<std::string, std::string>& files);
+    // Whose "marketkey.txt" names `store`.
+    std::filesystem::path AssetsForStore(const std::string& store) { return AssetsWith({{"marketkey.txt", store}}); }
+    // A help message such as the waves post.
+    static void ShowHelpMessage(const std::string& text);
     void Quit();
 
     void Frames(int count);
@@ -67,6 +71,7 @@ protected:
 private:
     std::map<std::string, RecordingClass*> installed_;
     TempDir assets_;
+    int assetCopies_ = 0;
 };
 
 }  // namespace Testing

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/json.h"
 #include "game/world/world.h"
 #include "model/game_event.h"
 #include "model/game_event_args.h"
@@ -89,17 +88,6 @@ protected:
     void CloseDialog(View& dialog) {
         dialog.SetTransparentAnimationValue(View::kTransparent);
         host->RunFor(kFadeMs);
-    }
-
-    void ShowHelpMessage(const char* text) {
-        std::string json = std::string(R"({"AtlasId":"Theme\\Textures\\Both\\ImageUnionPlayBuilder.png",)") +
-                           R"("MapId":"IndicatorArmorFull","Text":")" + text + R"("})";
-        block_allocator arena(1024);
-        JsonError error;
-        Level::AttackMessage message;
-        message.Parse(json_parse(json.data(), error, arena));
-        Model::AttackMessageEventArg argument(message);
-        PostGameEvent(GameEventShowHelpMessage, nullptr, &argument);
     }
 
     TempDir scratch_;
