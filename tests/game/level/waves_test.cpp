@@ -45,6 +45,8 @@ struct Spawn {
 class RecordingWaveWorld final : public Level::WaveWorld {
 public:
     AutoRef<CBody> CreateBody(EnumCBody kind) override {
+        // The factory pays each new monster at the wave coefficient of this moment.
+        waveCoefficients.push_back(ObjectGenerator::LevelSpecificData::Instance()->waveGoldCoefficient);
         if (kind == failingKind) return {};
         auto body = MakeRef<CBody>();
         body->SetBodyType(kind);
@@ -65,6 +67,7 @@ public:
     std::vector<Spawn> spawns;
     std::vector<int> payments;
     std::vector<std::string> named;
+    std::vector<float> waveCoefficients;
     EnumCBody failingKind = EnumCBody::NoneObject;
 };
 
@@ -272,6 +275,28 @@ TEST_F(Waves, ListsBeyondTheirCapacityAreCutWithALogLine) {
     generator->update(0);
     Run(100);
     EXPECT_EQ(world.spawns.size(), 50u);
+
+    std::string messages;
+    for (int i = 0; i < SingleGroupAttack::kMaxMessages + 1; ++i) messages += R"(, {"Text": "hint"})";
+    messages.erase(0, 1);
+    Load(R"({"List": [{"Messages": [)" + messages + "]}]}");
+    EXPECT_EQ(log.Count("more than 50 messages"), 1);
+
+    std::string waves;
+    for (int i = 0; i < LevelEnemyGenerator::kMaxWaves + 2; ++i) waves += R"(, {"StartTime": 1})";
+    waves.erase(0, 1);
+    EXPECT_EQ(Load(R"({"List": [)" + waves + "]}").NumberOfWaves(), 512);
+    EXPECT_EQ(log.Count("more than 512 waves"), 1);
+}
+
+TEST_F(Waves, TheFirstMonsterOfEachAttackIsMadeBeforeItsWaveSetsTheGoldCoefficient) {
+    Load(R"({"List": [{"GoldCoeficient": 2, "List": [{"t": "Goblin", "n": 2, "v": 100}]},
+                      {"GoldCoeficient": 3, "List": [{"t": "Goblin", "n": 2, "v": 100}, {"t": "OrcSpear", "n": 1}]}]})");
+    Run(500);
+    EXPECT_FLOAT_EQ(balance().waveGoldCoefficient, 2.0f);
+    world.KillAll();
+    Run(500);
+    EXPECT_THAT(world.waveCoefficients, ElementsAre(1, 2, 2, 2, 3));
 }
 
 TEST_F(Waves, SpawnGroupsNarrowFromTheWaveToTheSubGroupToTheAttack) {
