@@ -206,12 +206,13 @@ void RootScene::InitSingletons() {
 void RootScene::TerminateSingletons() {
     ReleaseAutoRef(game_);
 
-    if (auto* events = Dispatcher()) {
-        events->RemoveListener(s3eKeyboardListener());
+    auto* events = Dispatcher();
+    if (events) events->RemoveListener(s3eKeyboardListener());
+    s3eKeyboardTerminate();
+    if (events) {
         if (auto* touches = TouchManager::Instance()) events->RemoveListener(touches->Listener());
         events->RemoveListenersOf(*this);
     }
-    s3eKeyboardTerminate();
     s3eAccelerometerTerminate();
     TouchManager::Terminate();
 
