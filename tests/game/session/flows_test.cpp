@@ -2,7 +2,6 @@
 
 #include <tinyxml.h>
 
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,7 +111,10 @@ protected:
             parts.emplace_back(part, Print(world ? world->FirstChildElement(part) : nullptr));
         }
         // A rebuilt tower settles on the ground anew, a millionth or so from where it stood, so heights are left out.
-        parts.back().second = std::regex_replace(parts.back().second, std::regex(R"( Z="[^"]*")"), "");
+        std::string& buildings = parts.back().second;
+        for (size_t at = buildings.find(" Z=\""); at != std::string::npos; at = buildings.find(" Z=\"", at)) {
+            buildings.erase(at, buildings.find('"', at + 4) + 1 - at);
+        }
         return parts;
     }
 
