@@ -19,6 +19,11 @@ if(QUORVATH_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# The fuzzers need coverage hooks in every reader they call, so the whole game is built with them.
+if(QUORVATH_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")

@@ -1,6 +1,5 @@
 // The promotion's two file formats: the downloaded list and its cache.
 #include <optional>
-#include <ranges>
 #include <string_view>
 
 #include "ads/ad_engine.h"
@@ -37,11 +36,14 @@ bool AppliesToThisVersion(const json_value* versions) {
     if (!versions) return true;
     if (versions->type != JSON_STRING) return false;
     const std::string appVersion = GetAppVersion();
-    for (const auto piece : std::string_view(versions->string_value) | std::views::split(';')) {
-        const std::string_view version(piece.begin(), piece.end());
+    std::string_view rest(versions->string_value);
+    while (true) {
+        const size_t end = rest.find(';');
+        const std::string_view version = rest.substr(0, end);
         if (version == "all" || version == appVersion) return true;
+        if (end == std::string_view::npos) return false;
+        rest.remove_prefix(end + 1);
     }
-    return false;
 }
 
 void StoreWebAddress(const char* address, std::string& setting) {

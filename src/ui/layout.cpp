@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
+#include <vector>
 
 #include "platform/display_manager.h"
 #include "ui/control_element.h"
@@ -12,7 +12,34 @@ namespace {
 
 bool IsPlaced(const AutoRef<ControlElement>& child) { return child->GetVisible() != VisibleStateCollapsed; }
 
-auto PlacedChildren(const ControlElement& owner) { return owner.Children() | std::views::filter(IsPlaced); }
+// The children that take part in the layout, in their order.
+class PlacedChildren {
+public:
+    explicit PlacedChildren(const ControlElement& owner) : all_(owner.Children()) {}
+
+    struct Iterator {
+        std::vector<AutoRef<ControlElement>>::const_iterator at, end;
+        void SkipCollapsed() {
+            while (at != end && !IsPlaced(*at)) ++at;
+        }
+        const AutoRef<ControlElement>& operator*() const { return *at; }
+        Iterator& operator++() {
+            ++at;
+            SkipCollapsed();
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return at == other.at; }
+    };
+    Iterator begin() const {
+        Iterator first{all_.begin(), all_.end()};
+        first.SkipCollapsed();
+        return first;
+    }
+    Iterator end() const { return {all_.end(), all_.end()}; }
+
+private:
+    const std::vector<AutoRef<ControlElement>>& all_;
+};
 
 // A child that does not fit between its margins starts at the near one.
 float Centred(float room, float length, float atStart, float atEnd) {
