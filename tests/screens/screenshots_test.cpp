@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "ads/advert_view.h"
 #include "game/world/world.h"
 #include "model/game_event.h"
 #include "model/game_event_args.h"
+#include "platform/build_settings.h"
 #include "screen_fixture.h"
 #include "screens/ingame/view_play_builder.h"
 #include "screens/menus/dialogs/achievement_view.h"
@@ -88,6 +92,19 @@ protected:
     void CloseDialog(View& dialog) {
         dialog.SetTransparentAnimationValue(View::kTransparent);
         host->RunFor(kFadeMs);
+    }
+
+    // The promotion's list and picture, as the partner's server would send them.
+    void LoadPartnerApp() {
+        GetBuildSettings().promotionBaseAddress = "http://promotion.test";
+        host->http.bodies["http://promotion.test/apps/googleplay/QuorvathFree/apps.json"] =
+            R"({"data_list":{"list":[{"appUrl":"org.partner.app","repeats":2,)"
+            R"("image":{"dataRef":"partner.png","cacheId":"1"}}]}})";
+        std::ifstream picture(BakedAssets() / "ImageLoading.png", std::ios::binary);
+        host->http.bodies["http://promotion.test/images/partner.png"].assign(std::istreambuf_iterator<char>(picture),
+                                                                             {});
+        AdvertView::Instance()->Promotion().DownloadDataBase();
+        Frames(3);
     }
 
     TempDir scratch_;
@@ -175,6 +192,18 @@ TEST_P(Screenshots, Battle) {
     Shoot("help-message");
     CloseMessages();
 
+    // A fence across the road left of the bridge, which only the tablet's wider view shows at this point.
+    const auto* fence = Probe().Text("25");
+    ASSERT_NE(fence, nullptr);
+    if (!GetParam().phone) {
+        const vector2d<float> road{ScreenSize().x * 0.203f, ScreenSize().y * 0.347f};
+        Drag(ScreenProbe::CentreOf(*fence), road);
+        ASSERT_TRUE(RunUntil([&] { return Probe().Picture(Atlas::kPlayBuilder, "IconFenceUndo"); }));
+        Drag(road, {ScreenSize().x * 0.297f, ScreenSize().y * 0.326f});
+        Shoot("fence-panel", 300);
+    }
+    if (TapPicture(Atlas::kPlayBuilder, "IconBack")) host->RunFor(600);
+
     const auto* archer = Probe().Text("150");
     ASSERT_NE(archer, nullptr);
     const vector2d<float> spot{ScreenSize().x * 0.235f, ScreenSize().y * 0.55f};
@@ -183,12 +212,6 @@ TEST_P(Screenshots, Battle) {
     TapAt({spot.x, spot.y - ScreenSize().y * 0.08f});
     Shoot("building-panel", 300);
     TapAt({ScreenSize().x * 0.6f, ScreenSize().y * 0.3f});
-
-    const auto* fence = Probe().Text("25");
-    ASSERT_NE(fence, nullptr);
-    TapAt(ScreenProbe::CentreOf(*fence));
-    Shoot("fence-panel", 600);
-    if (TapPicture(Atlas::kPlayBuilder, "IconBack")) host->RunFor(600);
 
     ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kPlayBuilder, "ButtonMenuEnabled"));
     Shoot("pause-menu");
@@ -203,7 +226,17 @@ TEST_P(Screenshots, Battle) {
     Play().ShowGameMain();
     host->RunFor(kFadeMs);
 
+    // With an ad network, the win waits for an advert, which is the partner app's panel.
+    if (ads) {
+        ads->Answer("admob_interestial_isReady", true);
+        LoadPartnerApp();
+    }
     PostGameEvent(GameEventGameOverWin);
+    if (ads) {
+        Shoot("advert-wait", 1200);
+        Shoot("partner-panel", 1600);
+        ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kMainMenu, "IconCancelQuit", 0));
+    }
     Shoot("win", 3000);
     Play().ShowGameMain();
     host->RunFor(kFadeMs);
