@@ -127,6 +127,28 @@ TEST_F(Services, ADueRatingAsksOnTheSeasonPageAndTheBannerWaitsForTheAnswer) {
     EXPECT_TRUE(IsBannerShown(*ads));
 }
 
+// Status 1: the host could not start the review. Without the host's method the game answers that itself.
+TEST_F(Services, AReviewThatCannotStartLetsTheSeasonPageGoOn) {
+    for (const bool hostAnswers : {true, false}) {
+        SCOPED_TRACE(hostAnswers ? "the host answers" : "no review on the host");
+        Quit();
+        Start({.assets = AssetsForStore("googleplay")}, true);
+        if (!hostAnswers) host->Utility().Remove("openGooglePlayReview");
+        ConfigManager::Instance()->Rate(ConfigManager::RateDue);
+        ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kMainMenu, "ButtonPlayEnabled"));
+        if (hostAnswers) {
+            ASSERT_TRUE(RunUntil([&] { return host->Utility().Count("openGooglePlayReview") > 0; }, 3000));
+            EXPECT_FALSE(IsBannerShown(*ads)) << "the banner waits for the review";
+            host->Utility().CallNative("native_openGooglePlayReviewStatusCallback", {1});
+        }
+        EXPECT_TRUE(RunUntil([&] { return IsBannerShown(*ads); }, 3000)) << "the check has completed";
+        EXPECT_EQ(Probe().Find<RateUsView>(), nullptr);
+        EXPECT_EQ(ConfigManager::Instance()->Rate(), ConfigManager::RateDue) << "the next check asks again";
+        ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kSelectSeasons, "IconSeason1", kShatterMs));
+        EXPECT_TRUE(RunUntil([&] { return Probe().Text("1"); }, 3000));
+    }
+}
+
 TEST_F(Services, AGameServiceGetsItsButtonsOnlyWhereThereIsOne) {
     Start();
     EXPECT_EQ(Probe().Picture(Atlas::kMainMenu, "IconGameEvent"), nullptr);
