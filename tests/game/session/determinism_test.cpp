@@ -32,11 +32,12 @@ public:
     void Add(const T& value) {
         unsigned char bytes[sizeof(T)];
         std::memcpy(bytes, &value, sizeof(T));
-        for (const unsigned char byte : bytes) hash_ = (hash_ ^ byte) * 0x100000001b3ull;
+        for (const unsigned char byte : bytes) hash_ = (hash_ ^ byte) * kPrime;
     }
+    // Integer cells, a whole value at a time.
     template <class Grid>
     void AddGrid(const Grid& grid) {
-        for (const auto& value : grid) Add(value);
+        for (const auto value : grid) hash_ = (hash_ ^ static_cast<std::uint64_t>(value)) * kPrime;
     }
     void AddBody(const AutoRef<CBody>& body) {
         Add(body->GetBodyType());
@@ -50,6 +51,7 @@ public:
     std::uint64_t Value() const { return hash_; }
 
 private:
+    static constexpr std::uint64_t kPrime = 0x100000001b3ull;
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
