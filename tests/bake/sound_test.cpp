@@ -54,7 +54,7 @@ std::vector<float> ReadWav(const std::string& bytes) {
 
 TEST(SoundEffects, AreEvenlyLoudUnclippedAndStartAndEndInSilence) {
     const auto folder = Testing::BakedAssets() / "Sound" / "sfx";
-    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no baked sounds";
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << "bake the assets first: " << folder;
     float quietest = 1, loudest = 0;
     for (const std::string_view name : Sound::kSoundResourceNames) {
         const auto file = folder / (std::string(name) + ".wav");

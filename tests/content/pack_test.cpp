@@ -116,7 +116,8 @@ std::vector<std::uint8_t> Bytes(const std::string& path) {
 class Pack : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(Testing::BakedAssets() / "marketkey.txt")) GTEST_SKIP() << "nothing is baked";
+        ASSERT_TRUE(std::filesystem::exists(Testing::BakedAssets() / "marketkey.txt"))
+            << "bake the assets first: " << Testing::BakedAssets();
     }
     ~Pack() override { ResetPlatformState(); }
 

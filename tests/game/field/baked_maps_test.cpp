@@ -16,7 +16,7 @@ using BakedMaps = FieldTest;
 // time-sliced finders have redrawn both maps with their own personalities.
 TEST_F(BakedMaps, LeadFromEverySpawnPointToTheGate) {
     const auto levels = Testing::BakedAssets() / "Levels" / "GeneralData" / "Lite";
-    if (!std::filesystem::is_directory(levels)) GTEST_SKIP() << "no baked maps";
+    ASSERT_TRUE(std::filesystem::is_directory(levels)) << "bake the assets first: " << levels;
     const auto defence = MakeRef<DefenceManager>();
     int maps = 0;
     for (const auto& entry : std::filesystem::directory_iterator(levels)) {
