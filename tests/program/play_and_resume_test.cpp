@@ -1,0 +1,329 @@
+// A new player's first evening, played on the real program: start it, enter the first level, drag a tower onto the
+// lawn, close the window in the second wave, start again, resume, and find the battle as it was.
+//
+// How the test knows that the battle came back: the game writes its running battle into the user folder when the
+// window closes, as it stood at the last checkpoint (the end of a wave). We read that file after the first close,
+// and again after the second close, which follows the resume before anything has moved: the towers and the gold
+// that the resumed world writes must be the saved ones. What the screen shows is checked as well: the gold counter
+// and the wave counter after the resume look as they did when the checkpoint was taken. Comparing the files is the
+// strong check; the counters guard against a world that is restored but shown stale.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/crypto_service.h"
+#include "support/paths.h"
+#include "virtual_screen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using namespace Testing;
+
+// Where a player's hand goes on the 1280x720 picture.
+constexpr Point kPlay{640, 322};
+constexpr Point kResume{640, 442};
+constexpr Point kSeasonPicture{640, 370};
+constexpr Point kLevelOne{458, 345};
+constexpr Point kNormal{640, 400};
+constexpr Point kArcherButton{290, 645};
+// Inside the bend of the road, near enough to shoot and far enough that nobody stops to fight it.
+constexpr Point kOpenLawn{158, 357};
+constexpr Point kSpeedButton{1182, 33};
+// Forest, where a tap builds nothing and selects nothing, but closes a help message.
+constexpr Point kForest{1000, 560};
+
+// The part of the screen around each button that must change once it is pressed.
+constexpr Rect kPlayArea{520, 292, 240, 60};
+constexpr Rect kResumeArea{540, 415, 200, 55};
+constexpr Rect kSeasonArea{540, 330, 200, 80};
+constexpr Rect kLevelOneArea{425, 310, 65, 75};
+constexpr Rect kNormalArea{500, 372, 280, 56};
+constexpr Rect kArcherArea{245, 600, 90, 90};
+// The counters at the top of a battle: white digits.
+constexpr Rect kGoldCounter{72, 18, 80, 36};
+constexpr Rect kWaveCounter{548, 18, 64, 36};
+
+constexpr char kSaveFile[] = "savingstateLite.xml";
+
+struct SavedGame {
+    int needRestore = -1;
+    int type = -1;
+    int attackId = -1;
+    int gold = -1;
+    // Each tower's kind, life, level and place on the ground. Its height is left out: the ground gives it again,
+    // not to the last digit.
+    std::vector<std::string> towers;
+    // The whole document, to be shown when something is wrong.
+    std::string text;
+};
+
+std::optional<SavedGame> ReadSavedGame(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    SavedGame saved;
+    saved.text = CryptoService().DecryptString(bytes.str());
+    TiXmlDocument document;
+    if (!ParseXml(document, saved.text, file.string())) return std::nullopt;
+
+    const TiXmlElement* state = document.FirstChildElement("State");
+    if (!state) return saved;
+    state->QueryIntAttribute("IsNeedRestore", &saved.needRestore);
+    state->QueryIntAttribute("SaveStateType", &saved.type);
+    if (const TiXmlElement* statistic = state->FirstChildElement("Statistic")) {
+        statistic->QueryIntAttribute("AttackId", &saved.attackId);
+    }
+    const TiXmlElement* world = state->FirstChildElement("World");
+    if (!world) return saved;
+    if (const TiXmlElement* gold = world->FirstChildElement("Gold"))
+        gold->QueryIntAttribute("AmountOfGold", &saved.gold);
+    const TiXmlElement* buildings = world->FirstChildElement("Buildings");
+    const TiXmlElement* towers = buildings ? buildings->FirstChildElement("Towers") : nullptr;
+    for (auto* tower = towers ? towers->FirstChildElement("Tower") : nullptr; tower;
+         tower = tower->NextSiblingElement("Tower")) {
+        const auto attribute = [](const TiXmlElement* element, const char* name) {
+            const char* value = element ? element->Attribute(name) : nullptr;
+            return std::string(value ? value : "?");
+        };
+        const TiXmlElement* controller = tower->FirstChildElement("Controller");
+        const TiXmlElement* at = controller ? controller->FirstChildElement("Pos") : nullptr;
+        saved.towers.push_back(attribute(tower, "Type") + " life " + attribute(controller, "AmountOfLife") + " level " +
+                               attribute(controller, "Level") + " at " + attribute(at, "X") + "," + attribute(at, "Y"));
+    }
+    return saved;
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+// One run of the program, from its start to the closing of its window.
+class GameRun {
+public:
+    GameRun(const VirtualScreen& screen, const fs::path& userDir, const fs::path& log) : screen_(screen), log_(log) {
+        game_ = Child::Start({QUORVATH_PROGRAM, "--assets", BakedAssets().string(), "--user-dir", userDir.string(),
+                              "--size", "1280x720"},
+                             screen.Environment(), log);
+        if (game_) window_ = screen.WaitForWindow("Quorvath", 30s);
+    }
+
+    // A failed run leaves what the screen showed at each step beside the test, in program_tests_screens/.
+    ~GameRun() {
+        if (!testing::Test::HasFailure()) return;
+        const fs::path folder = fs::current_path() / "program_tests_screens";
+        fs::create_directories(folder);
+        for (const auto& [name, picture] : shots_) picture.Save(folder / (log_.stem().string() + "-" + name + ".ppm"));
+    }
+
+    // Keeps the whole screen as it is now, under this name.
+    void Snapshot(const std::string& name) {
+        shots_.emplace_back(std::to_string(shots_.size()) + "-" + name, screen_.Grab({0, 0, 1280, 720}));
+    }
+
+    bool Started() const { return game_ && window_ != 0; }
+    std::string Log() const { return ReadText(log_); }
+
+    // Presses a button once the screen around it has settled, and again if nothing came of it.
+    bool Press(Point at, Rect area) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Snapshot("before-press");
+            if (!WaitUntilStill(area)) continue;
+            const Picture before = screen_.Grab(area);
+            Click(at);
+            if (PollUntil([&] { return screen_.Grab(area).ChangedShare(before) > 0.25; }, 6s)) return true;
+        }
+        return false;
+    }
+
+    // Waits until a battle shows its counters, closing any help message that hides them.
+    bool WaitForBattle() {
+        std::vector<bool> last;
+        int steady = 0;
+        return PollUntil(
+                   [&] {
+                       const std::vector<bool> wave = Counter(kWaveCounter);
+                       steady = !wave.empty() && CountMissing(last, wave) <= 6 ? steady + 1 : 0;
+                       last = wave;
+                       return steady >= 3 && IsStill(kArcherArea);
+                   },
+                   60s, 250ms) ||
+               (Snapshot("no-battle"), false);
+    }
+
+    // Drags the archer tower out of the strip onto the lawn, until the gold counter shows that it was paid for.
+    bool BuildTower() {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const std::vector<bool> goldBefore = Counter(kGoldCounter);
+            Xdotool({"mousemove", "--window", Window(), Coordinate(kArcherButton.x), Coordinate(kArcherButton.y),
+                     "mousedown", "1"});
+            constexpr int kSteps = 12;
+            for (int step = 1; step <= kSteps; ++step) {
+                const int x = kArcherButton.x + (kOpenLawn.x - kArcherButton.x) * step / kSteps;
+                const int y = kArcherButton.y + (kOpenLawn.y - kArcherButton.y) * step / kSteps;
+                Xdotool({"mousemove", "--window", Window(), Coordinate(x), Coordinate(y)});
+                std::this_thread::sleep_for(40ms);
+            }
+            std::this_thread::sleep_for(200ms);
+            Xdotool({"mouseup", "1"});
+            const bool paid = PollUntil(
+                [&] {
+                    const std::vector<bool> gold = Counter(kGoldCounter);
+                    return !gold.empty() && !goldBefore.empty() && CountMissing(goldBefore, gold) > 12;
+                },
+                4s);
+            Snapshot("dragged");
+            if (paid) return true;
+            Click(kForest);
+            WaitForBattle();
+        }
+        return false;
+    }
+
+    void SpeedUp() { Click(kSpeedButton); }
+
+    // Waits until the wave counter moves on; remembers both counters as they stood just then.
+    bool WaitForNextWave(std::chrono::seconds patience) {
+        const std::vector<bool> first = Counter(kWaveCounter);
+        int seen = 0;
+        return PollUntil(
+                   [&] {
+                       const std::vector<bool> wave = Counter(kWaveCounter);
+                       seen = !wave.empty() && CountMissing(first, wave) > 12 ? seen + 1 : 0;
+                       if (seen < 2) return false;
+                       waveShown = wave;
+                       goldShown = Counter(kGoldCounter);
+                       return !goldShown.empty();
+                   },
+                   patience, 250ms) ||
+               (Snapshot("same-wave"), false);
+    }
+
+    // The counter's white digits, or empty while they are hidden (a help message dims the battle); a message that
+    // stays for a while is closed with a tap.
+    std::vector<bool> Counter(Rect area) {
+        std::vector<bool> digits = screen_.Grab(area).WhiteText();
+        const int set = CountSet(digits);
+        if (set >= 30 && set <= area.width * area.height / 3) {
+            hiddenSince_.reset();
+            return digits;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (!hiddenSince_) hiddenSince_ = now;
+        if (now - *hiddenSince_ > 3s) {
+            Click(kForest);
+            hiddenSince_.reset();
+        }
+        return {};
+    }
+
+    // Closes the window as its close button would, and gives the exit code.
+    std::optional<int> Close() {
+        Snapshot("closing");
+        screen_.CloseWindow(window_);
+        return game_->Wait(30s);
+    }
+
+    std::vector<bool> waveShown;
+    std::vector<bool> goldShown;
+
+private:
+    static std::string Coordinate(int value) { return std::to_string(value); }
+    std::string Window() const { return std::to_string(window_); }
+
+    void Click(Point at) {
+        Xdotool({"mousemove", "--window", Window(), Coordinate(at.x), Coordinate(at.y), "click", "1"});
+    }
+    void Xdotool(const std::vector<std::string>& arguments) {
+        if (!screen_.Xdotool(arguments)) ADD_FAILURE() << "xdotool failed";
+    }
+
+    bool IsStill(Rect area) const {
+        const Picture before = screen_.Grab(area);
+        std::this_thread::sleep_for(150ms);
+        const Picture after = screen_.Grab(area);
+        return after.ChangedShare(before) < 0.02 && after.MeanBrightness() > 30;
+    }
+    bool WaitUntilStill(Rect area) const {
+        return PollUntil([&] { return IsStill(area); }, 20s, 100ms);
+    }
+
+    const VirtualScreen& screen_;
+    fs::path log_;
+    std::optional<Child> game_;
+    unsigned long window_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> hiddenSince_;
+    std::vector<std::pair<std::string, Picture>> shots_;
+};
+
+TEST(Program, ANewPlayerBuildsATowerClosesTheWindowInTheSecondWaveAndResumesTheBattle) {
+    const VirtualScreen screen(1280, 720);
+    ASSERT_EQ(screen.Error(), "");
+    ASSERT_TRUE(RunToEnd({"xdotool", "version"}, screen.Environment(), 10s))
+        << "xdotool is missing: install it (scripts/packages.txt)";
+    const TempDir scratch;
+    const fs::path userDir = scratch.Path() / "user";
+    const fs::path saveFile = userDir / kSaveFile;
+
+    SavedGame saved;
+    std::vector<bool> waveAtCheckpoint;
+    std::vector<bool> goldAtCheckpoint;
+    {
+        GameRun run(screen, userDir, scratch.Path() / "first.log");
+        ASSERT_TRUE(run.Started()) << run.Log();
+        ASSERT_TRUE(run.Press(kPlay, kPlayArea)) << "the main menu did not answer Play";
+        ASSERT_TRUE(run.Press(kSeasonPicture, kSeasonArea)) << "the season did not open";
+        ASSERT_TRUE(run.Press(kLevelOne, kLevelOneArea)) << "level 1 did not offer its difficulties";
+        ASSERT_TRUE(run.Press(kNormal, kNormalArea)) << "Normal did not start the level";
+        ASSERT_TRUE(run.WaitForBattle()) << "the battle did not show its counters";
+        ASSERT_TRUE(run.BuildTower()) << "no tower was bought by dragging";
+        run.SpeedUp();
+        ASSERT_TRUE(run.WaitForNextWave(120s)) << "the first wave did not end";
+        waveAtCheckpoint = run.waveShown;
+        goldAtCheckpoint = run.goldShown;
+
+        EXPECT_EQ(run.Close(), 0);
+        EXPECT_EQ(run.Log().find("Can't open"), std::string::npos) << run.Log();
+        const auto first = ReadSavedGame(saveFile);
+        ASSERT_TRUE(first) << "closing the window kept no battle";
+        saved = *first;
+    }
+    EXPECT_EQ(saved.needRestore, 1);
+    EXPECT_EQ(saved.type, 2) << "the battle was not kept at a wave's checkpoint";
+    EXPECT_GE(saved.attackId, 1) << "the battle was kept before the first wave ended";
+    ASSERT_EQ(saved.towers.size(), 1u) << saved.text;
+    EXPECT_TRUE(saved.towers.front().starts_with("TowerArcher ")) << saved.towers.front();
+    EXPECT_GT(saved.gold, 0);
+
+    {
+        GameRun run(screen, userDir, scratch.Path() / "second.log");
+        ASSERT_TRUE(run.Started()) << run.Log();
+        ASSERT_TRUE(run.Press(kResume, kResumeArea)) << "the main menu did not answer Resume";
+        // The game deletes the file as it takes the battle back: a saved battle is resumed once.
+        EXPECT_TRUE(PollUntil([&] { return !fs::exists(saveFile); }, 30s)) << "the save was not taken up";
+        ASSERT_TRUE(run.WaitForBattle()) << "the resumed battle did not show its counters";
+        const std::vector<bool> wave = run.Counter(kWaveCounter);
+        const std::vector<bool> gold = run.Counter(kGoldCounter);
+        EXPECT_LE(CountMissing(waveAtCheckpoint, wave), 8) << "another wave is shown";
+        EXPECT_LE(CountMissing(goldAtCheckpoint, gold), 8) << "other gold is shown";
+        EXPECT_LE(CountMissing(gold, goldAtCheckpoint), 40) << "other gold is shown";
+
+        EXPECT_EQ(run.Close(), 0);
+        EXPECT_EQ(run.Log().find("Can't open"), std::string::npos) << run.Log();
+    }
+    const auto again = ReadSavedGame(saveFile);
+    ASSERT_TRUE(again) << "the resumed battle was not kept when its window closed";
+    EXPECT_EQ(again->type, 2);
+    EXPECT_EQ(again->attackId, saved.attackId);
+    EXPECT_EQ(again->gold, saved.gold);
+    EXPECT_EQ(again->towers, saved.towers) << again->text;
+}
+
+}  // namespace
