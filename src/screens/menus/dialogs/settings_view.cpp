@@ -205,7 +205,7 @@ void SettingsView::BuildTermsToFit(TermsPrivacyView& terms) const {
     const float padding = PolicyFramePadding();
     terms.BuildView(padding, kSpacing);
     const float aspect = terms.GetSize().x / terms.GetSize().y;
-    while (terms.GetPos().y + terms.FrameHeight() >= HeightAboveBanner(*content_) && terms.GetSize().y > kMinHeight) {
+    while (terms.GetPos().y + terms.FrameBottom() >= HeightAboveBanner(*content_) && terms.GetSize().y > kMinHeight) {
         const float height = std::max(terms.GetSize().y - kStep, kMinHeight);
         const float width = aspect * height;
         terms.SetSize({width, height});

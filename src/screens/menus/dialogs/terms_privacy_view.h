@@ -14,7 +14,8 @@ public:
 
     // Builds the content for the size that the view has now, in place of any earlier content.
     void BuildView(float padding, float spacing);
-    float FrameHeight() const { return frame_ ? frame_->GetSize().y : 0; }
+    // Where the drawn frame ends, counted from the view's top; it is centred in the view.
+    float FrameBottom() const { return root_ && frame_ ? root_->GetPos().y + frame_->GetBounds().Bottom() : 0; }
 
 private:
     AutoRef<Label> getCaptionLabel(float margin) const;
