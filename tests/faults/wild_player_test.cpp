@@ -1,0 +1,160 @@
+// A player who touches anything with several fingers, presses back, leaves and comes back and loses the renderer, on
+// every screen and in battle. QUORVATH_WILD_FRAMES and QUORVATH_WILD_SEED make a long run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+
+#include "engine/events.h"
+#include "game/session/game.h"
+#include "platform/input/touch_manager.h"
+#include "screens/screen_fixture.h"
+#include "ui/atlases.h"
+#include "ui/compose.h"
+
+namespace {
+
+using Testing::ScreenProbe;
+using UserInterface::BuilderType;
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
+
+class WildPlayer : public Testing::ScreenTest {
+protected:
+    // Several fingers at once, each down or up.
+    struct Finger {
+        bool down = false;
+        vector2d<float> at;
+    };
+
+    static constexpr int kTapFinger = 9;
+
+    // Mostly on what is shown and has nothing on it, as buttons are, so that the player gets about; sometimes anywhere.
+    vector2d<float> SomewhereToTouch() {
+        auto controls = Probe().All<UserInterface::ControlElement>();
+        std::erase_if(controls,
+                      [](const UserInterface::ControlElement* control) { return control->GetCountChildren() > 0; });
+        if (!controls.empty() && Chance(800)) {
+            const auto* control = controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(random)];
+            return ScreenProbe::CentreOf(*control);
+        }
+        const vector2d<float> size = UserInterface::ScreenSize();
+        return {std::uniform_real_distribution<float>(0, size.x)(random),
+                std::uniform_real_distribution<float>(0, size.y)(random)};
+    }
+    // True `inThousand` times in a thousand.
+    bool Chance(int inThousand) { return std::uniform_int_distribution<int>(0, 999)(random) < inThousand; }
+
+    void Touch(Engine::TouchPhase phase, int id) { host->Touch(phase, fingers[id].at.x, fingers[id].at.y, id); }
+
+    // One random thing a player may do before a frame.
+    void Act() {
+        const int id = std::uniform_int_distribution<int>(0, std::size(fingers) - 1)(random);
+        Finger& finger = fingers[id];
+        if (!finger.down && Chance(300)) {
+            finger = {true, SomewhereToTouch()};
+            Touch(Engine::TouchPhase::Began, id);
+        } else if (finger.down && Chance(400)) {
+            finger.at += {std::uniform_real_distribution<float>(-40, 40)(random),
+                          std::uniform_real_distribution<float>(-40, 40)(random)};
+            Touch(Engine::TouchPhase::Moved, id);
+        } else if (finger.down && Chance(300)) {
+            finger.down = false;
+            Touch(Chance(950) ? Engine::TouchPhase::Ended : Engine::TouchPhase::Cancelled, id);
+        }
+        if (Chance(40)) {
+            // A quick tap with a finger of its own, on whatever it lands.
+            const vector2d<float> at = SomewhereToTouch();
+            host->Touch(Engine::TouchPhase::Began, at.x, at.y, kTapFinger);
+            host->Frame();
+            host->Touch(Engine::TouchPhase::Ended, at.x, at.y, kTapFinger);
+        }
+        if (Chance(2)) host->PressKey(Engine::kKeyBack);
+        if (Chance(2)) {
+            host->GetApplication().DidEnterBackground();
+            host->Frame();
+            host->GetApplication().WillEnterForeground();
+        }
+        if (Chance(2)) host->GetDirector().RendererRecreated();
+    }
+
+    // Random taps seldom find the way from the menu into a battle, so now and then the player takes it on purpose:
+    // a season, a level and a difficulty, each at random and each only if it is there.
+    void HeadForABattle() {
+        const std::string season = "IconSeason" + std::to_string(std::uniform_int_distribution<int>(1, 3)(random));
+        const std::string level = std::to_string(std::uniform_int_distribution<int>(1, 5)(random));
+        const char* const difficulties[] = {"Easy", "Normal", "Hard"};
+        host->RunFor(kFadeMs);
+        TapPicture(UserInterface::Atlas::kMainMenu, "ButtonPlayEnabled");
+        host->RunFor(kShatterMs);
+        TapPicture(UserInterface::Atlas::kSelectSeasons, season.c_str());
+        host->RunFor(kShatterMs);
+        TapText(level);
+        host->RunFor(kFadeMs);
+        TapText(difficulties[std::uniform_int_distribution<int>(0, 2)(random)]);
+    }
+
+    // What the player sees: the screen and the texts on it.
+    std::string Sight() {
+        std::string sight = std::to_string(Ui().GetBuilderType());
+        for (const std::string& text : Probe().Texts()) sight += "|" + text;
+        return sight;
+    }
+
+    std::mt19937 random{static_cast<std::mt19937::result_type>(FromEnvironment("QUORVATH_WILD_SEED", 1))};
+    Finger fingers[3];
+};
+
+TEST_F(WildPlayer, NeverCrashesHangsOrIsTrapped) {
+    const int frames = FromEnvironment("QUORVATH_WILD_FRAMES", 4000);
+    // Long enough for a battle to change what it shows, and for a dialog to be found and tapped.
+    constexpr int kTrappedAfter = 6000;
+    constexpr int kLookEvery = 50;
+    ASSERT_NO_FATAL_FAILURE(Start());
+
+    std::map<int, int> framesOn;
+    std::string lastSight;
+    int lastChange = 0;
+    int quits = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (CGame::exitKind == ExitQuitting) {
+            // The player left by the exit menu; a new start is the only way on.
+            ++quits;
+            CGame::exitKind = ExitNone;
+            for (Finger& finger : fingers) finger.down = false;
+            ASSERT_NO_FATAL_FAILURE(Start());
+            lastChange = frame;
+        }
+        if (Ui().GetBuilderType() == UserInterface::BuilderMainMenu && Chance(3)) HeadForABattle();
+        Act();
+        const auto started = std::chrono::steady_clock::now();
+        host->Frame();
+        ASSERT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "a frame hangs";
+        ++framesOn[Ui().GetBuilderType()];
+
+        if (frame % kLookEvery != 0) continue;
+        std::string sight = Sight();
+        if (sight != lastSight) {
+            lastSight = std::move(sight);
+            lastChange = frame;
+        }
+        ASSERT_LT(frame - lastChange, kTrappedAfter) << "nothing the player does changes " << lastSight;
+    }
+
+    std::string visited;
+    for (const auto& [screen, count] : framesOn) visited += " " + std::to_string(screen) + ":" + std::to_string(count);
+    RecordProperty("screens", visited);
+    RecordProperty("quits", quits);
+    std::printf("frames on each screen:%s; quits %d\n", visited.c_str(), quits);
+    EXPECT_GE(framesOn.size(), 2u) << "the player never left the first screen";
+}
+
+}  // namespace
