@@ -1,5 +1,6 @@
 // The battle that a seed gives, pinned after some seconds of fighting. Work on speed must leave it as it is: any
-// change to the order of steps, of random draws or of arithmetic shows here.
+// change to the order of steps, of random draws or of arithmetic shows here. A change to the rules that is meant
+// takes its new figures from the failure.
 #include <gtest/gtest.h>
 
 #include <cmath>
