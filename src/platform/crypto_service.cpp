@@ -44,12 +44,34 @@ bool IsNestedTooDeep(std::string_view text) {
     return false;
 }
 
+// TinyXML steps over a multi-byte character by its first byte alone, so that a character cut short by the end of the
+// text, or by a zero byte, sends it reading past the end. Such a text is no UTF-8 and is refused whole.
+bool IsWholeUtf8(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at++]);
+        const int following = lead < 0x80                   ? 0
+                              : lead >= 0xc0 && lead < 0xe0 ? 1
+                              : lead >= 0xe0 && lead < 0xf0 ? 2
+                              : lead >= 0xf0 && lead < 0xf8 ? 3
+                                                            : -1;
+        if (following < 0 || text.size() - at < static_cast<size_t>(following)) return false;
+        for (int i = 0; i < following; ++i) {
+            if ((static_cast<unsigned char>(text[at++]) & 0xc0) != 0x80) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ParseXml(TiXmlDocument& doc, const std::string& text, const std::string& source) {
     doc.Clear();
     if (IsNestedTooDeep(text)) {
         Log("%s: elements are nested more than %d deep", source.c_str(), kMaxXmlDepth);
+        return false;
+    }
+    if (!IsWholeUtf8(text)) {
+        Log("%s: not well-formed XML: a character is not UTF-8", source.c_str());
         return false;
     }
     doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);

@@ -9,9 +9,13 @@
 #include "ads/advert.h"
 #include "core/autorelease_pool.h"
 #include "core/json.h"
+#include "core/property_bag.h"
 #include "game/field/camera_file.h"
 #include "game/field/level_field_file.h"
+#include "game/level/level_enemy_generator.h"
+#include "game/level/level_loader.h"
 #include "game/level/level_specific_data.h"
+#include "game/level/preload_archive_manager.h"
 #include "game/world/defence_file.h"
 #include "model/game_event.h"
 #include "platform/config_manager.h"
@@ -21,6 +25,7 @@
 #include "render/scene/depth_map_file.h"
 #include "render/sprite/sprite_frame.h"
 #include "render/water/water_file.h"
+#include "screens/menus/intro/slide_show_processor.h"
 #include "sound/sound_resource_loader.h"
 #include "stats/game_center.h"
 #include "stats/statistics_manager.h"
@@ -177,14 +182,47 @@ void ReadPromotion(std::span<const std::uint8_t> bytes) {
     (void)Advert::ParseFile(reinterpret_cast<const char*>(bytes.data()), static_cast<unsigned>(bytes.size()), &failed);
 }
 
+// A level's building and attack data: the same bytes are read as both.
+void ReadLevelData(std::span<const std::uint8_t> bytes) {
+    TheHost();
+    JsonDocument document;
+    if (!document.parseFromData(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()))) return;
+    ObjectGenerator::LevelSpecificData::Initialize();
+    Level::PreloadArchiveManager::Initialize();
+    {
+        const auto loader = MakeRef<Level::LevelLoader>();
+        std::string generalFolder;
+        Model::BasePropertyProcessor bag(4);
+        loader->ParseStaticElement(document.root(), generalFolder, bag);
+        if (const auto waves = loader->ParseAttackElement(document.root())) (void)waves->GetWaveInfo();
+    }
+    Level::PreloadArchiveManager::Terminate();
+    ObjectGenerator::LevelSpecificData::Terminate();
+}
+
+void ReadSlideScript(std::span<const std::uint8_t> bytes) {
+    TheHost().assets.Write("CartoonsScripts/Input.xml", Text(bytes));
+    const auto show = MakeRef<UserInterface::SlideShowProcessor>();
+    show->AddSlidesFromFileScript("CartoonsScripts\\Input.xml");
+}
+
 constexpr Reader kReaders[] = {
-    {"json", ReadJson},         {"scrambled_xml", ReadScrambledXml},
-    {"progress", ReadProgress}, {"settings", ReadSettings},
-    {"reports", ReadReports},   {"sprite_frame", ReadSprite},
-    {"map", ReadMap},           {"depth", ReadDepth},
-    {"water", ReadWater},       {"defence", ReadDefence},
-    {"camera", ReadCamera},     {"sound_group", ReadSoundGroup},
-    {"uv_map", ReadUvMap},      {"promotion", ReadPromotion},
+    {"json", ReadJson},
+    {"scrambled_xml", ReadScrambledXml},
+    {"progress", ReadProgress},
+    {"settings", ReadSettings},
+    {"reports", ReadReports},
+    {"sprite_frame", ReadSprite},
+    {"map", ReadMap},
+    {"depth", ReadDepth},
+    {"water", ReadWater},
+    {"defence", ReadDefence},
+    {"camera", ReadCamera},
+    {"sound_group", ReadSoundGroup},
+    {"uv_map", ReadUvMap},
+    {"promotion", ReadPromotion},
+    {"level_data", ReadLevelData},
+    {"slide_script", ReadSlideScript},
 };
 
 }  // namespace
