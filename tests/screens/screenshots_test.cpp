@@ -238,6 +238,7 @@ TEST_P(Screenshots, Battle) {
         ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kMainMenu, "IconCancelQuit", 0));
     }
     Shoot("win", 3000);
+    if (ads) ads->Answer("admob_interestial_isReady", false);  // the fail screen is shown as it is
     Play().ShowGameMain();
     host->RunFor(kFadeMs);
     PostGameEvent(GameEventGameOverLose);
