@@ -27,10 +27,13 @@ constexpr int TruncateToInt(float value) {
 // Adding 0.5 first would round 0.49999997 and odd numbers above 2^23 up, because the sum itself is rounded.
 constexpr int RoundHalfAway(float value) {
     constexpr float kAllWhole = 8388608.0f;  // 2^23: from here on every float is a whole number
-    const int whole = TruncateToInt(value);
-    if (!(value > -kAllWhole && value < kAllWhole)) return whole;
+    if (!(value > -kAllWhole && value < kAllWhole)) [[unlikely]]
+        return TruncateToInt(value);
+    const int whole = static_cast<int>(value);
     const float fraction = value - static_cast<float>(whole);
-    return fraction >= 0.5f ? whole + 1 : fraction <= -0.5f ? whole - 1 : whole;
+    // Added as numbers rather than chosen by branches: the fractions of moving points follow no pattern, and every
+    // particle of every frame comes through here.
+    return whole + static_cast<int>(fraction >= 0.5f) - static_cast<int>(fraction <= -0.5f);
 }
 
 inline constexpr int kAnglesPerTurn = 512;
