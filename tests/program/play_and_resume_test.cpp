@@ -11,6 +11,7 @@
 #include <tinyxml.h>
 
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -28,9 +29,9 @@ using namespace Testing;
 constexpr Point kPlay{640, 322};
 constexpr Point kResume{640, 442};
 constexpr Point kSeasonPicture{640, 370};
-constexpr Point kLevelOne{458, 345};
 constexpr Point kNormal{640, 400};
-constexpr Point kArcherButton{290, 645};
+// The strip centres the towers on offer: the archer stands alone in the middle, or first of six.
+constexpr Point kArcherButtons[] = {{640, 645}, {290, 645}};
 // Inside the bend of the road, near enough to shoot and far enough that nobody stops to fight it.
 constexpr Point kOpenLawn{158, 357};
 constexpr Point kSpeedButton{1182, 33};
@@ -41,9 +42,15 @@ constexpr Point kForest{1000, 560};
 constexpr Rect kPlayArea{520, 292, 240, 60};
 constexpr Rect kResumeArea{540, 415, 200, 55};
 constexpr Rect kSeasonArea{540, 330, 200, 80};
-constexpr Rect kLevelOneArea{425, 310, 65, 75};
 constexpr Rect kNormalArea{500, 372, 280, 56};
 constexpr Rect kArcherArea{245, 600, 90, 90};
+
+struct Button {
+    Point at;
+    Rect area;
+};
+// The first level's shield stands higher when the season holds more than four levels.
+constexpr Button kLevelOneShields[] = {{{458, 275}, {425, 240, 65, 75}}, {{458, 345}, {425, 310, 65, 75}}};
 // The counters at the top of a battle: white digits.
 constexpr Rect kGoldCounter{72, 18, 80, 36};
 constexpr Rect kWaveCounter{548, 18, 64, 36};
@@ -133,12 +140,20 @@ public:
 
     // Presses a button once the screen around it has settled, and again if nothing came of it.
     bool Press(Point at, Rect area) {
+        const Button button{at, area};
+        return PressAny({&button, 1});
+    }
+
+    // Presses the first of these buttons that answers.
+    bool PressAny(std::span<const Button> buttons) {
         for (int attempt = 0; attempt < 3; ++attempt) {
             Snapshot("before-press");
-            if (!WaitUntilStill(area)) continue;
-            const Picture before = screen_.Grab(area);
-            Click(at);
-            if (PollUntil([&] { return screen_.Grab(area).ChangedShare(before) > 0.25; }, 6s)) return true;
+            for (const auto& [at, area] : buttons) {
+                if (!WaitUntilStill(area)) continue;
+                const Picture before = screen_.Grab(area);
+                Click(at);
+                if (PollUntil([&] { return screen_.Grab(area).ChangedShare(before) > 0.25; }, 4s)) return true;
+            }
         }
         return false;
     }
@@ -160,34 +175,36 @@ public:
 
     // Drags the archer tower out of the strip onto the lawn, until the gold counter shows that it was paid for.
     bool BuildTower() {
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            const std::vector<bool> goldBefore = Counter(kGoldCounter);
-            Xdotool({"mousemove", "--window", Window(), Coordinate(kArcherButton.x), Coordinate(kArcherButton.y),
-                     "mousedown", "1"});
-            constexpr int kSteps = 12;
-            for (int step = 1; step <= kSteps; ++step) {
-                const int x = kArcherButton.x + (kOpenLawn.x - kArcherButton.x) * step / kSteps;
-                const int y = kArcherButton.y + (kOpenLawn.y - kArcherButton.y) * step / kSteps;
-                Xdotool({"mousemove", "--window", Window(), Coordinate(x), Coordinate(y)});
-                std::this_thread::sleep_for(40ms);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            for (const Point button : kArcherButtons) {
+                const std::vector<bool> goldBefore = VisibleCounter(kGoldCounter);
+                Drag(button, kOpenLawn);
+                const bool paid = PollUntil(
+                    [&] {
+                        const std::vector<bool> gold = Counter(kGoldCounter);
+                        return !gold.empty() && !goldBefore.empty() && CountMissing(goldBefore, gold) > 12;
+                    },
+                    3s);
+                Snapshot("dragged");
+                if (paid) return true;
             }
-            std::this_thread::sleep_for(200ms);
-            Xdotool({"mouseup", "1"});
-            const bool paid = PollUntil(
-                [&] {
-                    const std::vector<bool> gold = Counter(kGoldCounter);
-                    return !gold.empty() && !goldBefore.empty() && CountMissing(goldBefore, gold) > 12;
-                },
-                4s);
-            Snapshot("dragged");
-            if (paid) return true;
             Click(kForest);
             WaitForBattle();
         }
         return false;
     }
 
-    void SpeedUp() { Click(kSpeedButton); }
+    void SpeedUp() {
+        VisibleCounter(kWaveCounter);
+        Click(kSpeedButton);
+    }
+
+    // The counter once no help message hides it; empty when one stays in spite of the taps.
+    std::vector<bool> VisibleCounter(Rect area) {
+        std::vector<bool> digits;
+        PollUntil([&] { return !(digits = Counter(area)).empty(); }, 15s);
+        return digits;
+    }
 
     // Waits until the wave counter moves on; remembers both counters as they stood just then.
     bool WaitForNextWave(std::chrono::seconds patience) {
@@ -217,7 +234,7 @@ public:
         }
         const auto now = std::chrono::steady_clock::now();
         if (!hiddenSince_) hiddenSince_ = now;
-        if (now - *hiddenSince_ > 3s) {
+        if (now - *hiddenSince_ > 1500ms) {
             Click(kForest);
             hiddenSince_.reset();
         }
@@ -237,6 +254,19 @@ public:
 private:
     static std::string Coordinate(int value) { return std::to_string(value); }
     std::string Window() const { return std::to_string(window_); }
+
+    void Drag(Point from, Point to) {
+        Xdotool({"mousemove", "--window", Window(), Coordinate(from.x), Coordinate(from.y), "mousedown", "1"});
+        constexpr int kSteps = 12;
+        for (int step = 1; step <= kSteps; ++step) {
+            const int x = from.x + (to.x - from.x) * step / kSteps;
+            const int y = from.y + (to.y - from.y) * step / kSteps;
+            Xdotool({"mousemove", "--window", Window(), Coordinate(x), Coordinate(y)});
+            std::this_thread::sleep_for(40ms);
+        }
+        std::this_thread::sleep_for(200ms);
+        Xdotool({"mouseup", "1"});
+    }
 
     void Click(Point at) {
         Xdotool({"mousemove", "--window", Window(), Coordinate(at.x), Coordinate(at.y), "click", "1"});
@@ -280,7 +310,7 @@ TEST(Program, ANewPlayerBuildsATowerClosesTheWindowInTheSecondWaveAndResumesTheB
         ASSERT_TRUE(run.Started()) << run.Log();
         ASSERT_TRUE(run.Press(kPlay, kPlayArea)) << "the main menu did not answer Play";
         ASSERT_TRUE(run.Press(kSeasonPicture, kSeasonArea)) << "the season did not open";
-        ASSERT_TRUE(run.Press(kLevelOne, kLevelOneArea)) << "level 1 did not offer its difficulties";
+        ASSERT_TRUE(run.PressAny(kLevelOneShields)) << "level 1 did not offer its difficulties";
         ASSERT_TRUE(run.Press(kNormal, kNormalArea)) << "Normal did not start the level";
         ASSERT_TRUE(run.WaitForBattle()) << "the battle did not show its counters";
         ASSERT_TRUE(run.BuildTower()) << "no tower was bought by dragging";
@@ -309,8 +339,8 @@ TEST(Program, ANewPlayerBuildsATowerClosesTheWindowInTheSecondWaveAndResumesTheB
         // The game deletes the file as it takes the battle back: a saved battle is resumed once.
         EXPECT_TRUE(PollUntil([&] { return !fs::exists(saveFile); }, 30s)) << "the save was not taken up";
         ASSERT_TRUE(run.WaitForBattle()) << "the resumed battle did not show its counters";
-        const std::vector<bool> wave = run.Counter(kWaveCounter);
-        const std::vector<bool> gold = run.Counter(kGoldCounter);
+        const std::vector<bool> wave = run.VisibleCounter(kWaveCounter);
+        const std::vector<bool> gold = run.VisibleCounter(kGoldCounter);
         EXPECT_LE(CountMissing(waveAtCheckpoint, wave), 8) << "another wave is shown";
         EXPECT_LE(CountMissing(goldAtCheckpoint, gold), 8) << "other gold is shown";
         EXPECT_LE(CountMissing(gold, goldAtCheckpoint), 40) << "other gold is shown";
