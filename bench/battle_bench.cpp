@@ -12,6 +12,7 @@
 #include "game/world/world.h"
 #include "objects/base_controller.h"
 #include "objects/body.h"
+#include "objects/towers/tower_controller.h"
 #include "support/battle.h"
 #include "yardstick.h"
 
@@ -47,17 +48,33 @@ std::size_t HeapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-// Frame times of a running battle, each one a whole frame of the game.
-std::vector<double> TimeFrames(Battle& battle, int frames) {
+int TowersAttacking() {
+    int count = 0;
+    for (const AutoRef<CBody>& body : CWorld::Instance()->Towers()) {
+        const auto* tower = dynamic_cast<const TowerController*>(body->GetController().Get());
+        count += tower && tower->isAttackTargetState();
+    }
+    return count;
+}
+
+// Frame times of a running battle, each one a whole frame of the game, and the towers attacking, on average.
+struct Frames {
     std::vector<double> times;
-    times.reserve(frames);
-    for (int i = 0; i < frames; ++i) {
+    double attacking = 0;
+};
+
+Frames TimeFrames(Battle& battle, int count) {
+    Frames frames;
+    frames.times.reserve(count);
+    for (int i = 0; i < count; ++i) {
         KeepAlive();
         const auto start = std::chrono::steady_clock::now();
         battle.Frames(1);
-        times.push_back(Seconds(start));
+        frames.times.push_back(Seconds(start));
+        frames.attacking += TowersAttacking();
     }
-    return times;
+    frames.attacking /= count;
+    return frames;
 }
 
 double Mean(const std::vector<double>& times) {
@@ -79,12 +96,14 @@ bool StartBattle(benchmark::State& state, Battle& battle) {
     return true;
 }
 
-void Report(benchmark::State& state, const std::vector<double>& times) {
+void Report(benchmark::State& state, const Frames& frames) {
+    const std::vector<double>& times = frames.times;
     const double m = FrameCopySeconds();
     state.counters["mean M"] = Mean(times) / m;
     state.counters["p99 M"] = Percentile(times, 0.99) / m;
     state.counters["units"] = static_cast<double>(CWorld::Instance()->Units().size());
     state.counters["towers"] = static_cast<double>(CWorld::Instance()->Towers().size());
+    state.counters["attacking"] = frames.attacking;
 }
 
 void BusyBattle(benchmark::State& state) {
@@ -97,12 +116,12 @@ void BusyBattle(benchmark::State& state) {
     battle.AddMonsters({OrcWarrior, Goblin, OrcArcher, OrcSpear, OrcShaman}, 200);
     TimeFrames(battle, kWarmUpFrames);
 
-    std::vector<double> times;
+    Frames frames;
     for (auto _ : state) {
-        times = TimeFrames(battle, kTimedFrames);
-        state.SetIterationTime(Mean(times));
+        frames = TimeFrames(battle, kTimedFrames);
+        state.SetIterationTime(Mean(frames.times));
     }
-    Report(state, times);
+    Report(state, frames);
     state.counters["heap MB"] = static_cast<double>(HeapInUse()) / (1 << 20);
     state.counters["game heap MB"] = static_cast<double>(HeapInUse() - heapBefore) / (1 << 20);
     state.SetLabel("target: mean at most 50 M, p99 at most 150 M, heap at most 96 MB");
@@ -119,15 +138,16 @@ void Crowd(benchmark::State& state) {
     battle.AddMonsters({DragonRedSmall, DragonGreenSmall, DragonRedBig, DragonGreenBig, DragonBlack}, monsters);
     TimeFrames(battle, kWarmUpFrames);
 
-    std::vector<double> times;
+    Frames frames;
     for (auto _ : state) {
-        times = TimeFrames(battle, kTimedFrames / 2);
-        state.SetIterationTime(Mean(times));
+        frames = TimeFrames(battle, kTimedFrames / 2);
+        state.SetIterationTime(Mean(frames.times));
     }
-    Report(state, times);
-    if (monsters == 300) crowdOf300 = Mean(times);
+    Report(state, frames);
+    const double mean = Mean(frames.times);
+    if (monsters == 300) crowdOf300 = mean;
     if (monsters == 3000) {
-        if (crowdOf300 > 0) state.counters["x 300"] = Mean(times) / crowdOf300;
+        if (crowdOf300 > 0) state.counters["x 300"] = mean / crowdOf300;
         state.SetLabel("target: mean at most 400 M, at most 12 x the 300");
     }
 }
