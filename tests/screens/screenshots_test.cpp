@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "ads/advert_view.h"
 #include "game/world/world.h"
@@ -44,14 +45,32 @@ struct Device {
     }
 };
 
+// Where scripts/screenshots wants the pictures kept; empty for a test run.
+std::filesystem::path KeptFolder() {
+    const char* wanted = std::getenv("QUORVATH_SCREENSHOTS");
+    return wanted ? wanted : "";
+}
+
+constexpr Device kDevices[] = {
+    {1280, 720, false, false}, {1280, 720, true, false}, {1920, 1080, false, false, true},
+    {1920, 1080, true, false}, {1280, 720, false, true}, {1280, 720, true, true, true},
+    {1920, 1080, false, true}, {1920, 1080, true, true},
+};
+
+// Every device when the pictures are kept; otherwise only the two that differ most, which every test run draws.
+std::vector<Device> DevicesToDraw() {
+    std::vector<Device> devices;
+    for (const Device& device : kDevices) {
+        if (device.everyRun || !KeptFolder().empty()) devices.push_back(device);
+    }
+    return devices;
+}
+
 class Screenshots : public ScreenTest, public testing::WithParamInterface<Device> {
 protected:
     void SetUp() override {
-        const char* wanted = std::getenv("QUORVATH_SCREENSHOTS");
-        const bool keep = wanted && *wanted;
         const Device& device = GetParam();
-        if (!keep && !device.everyRun) GTEST_SKIP() << "drawn by scripts/screenshots only";
-        folder_ = keep ? std::filesystem::path(wanted) : scratch_.Path();
+        folder_ = KeptFolder().empty() ? scratch_.Path() : KeptFolder();
         std::filesystem::create_directories(folder_);
         ASSERT_NO_FATAL_FAILURE(Start(
             {.width = device.width, .height = device.height, .phone = device.phone, .realDrawing = true}, device.ads));
@@ -245,11 +264,7 @@ TEST_P(Screenshots, Battle) {
     Shoot("fail", 3000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, Screenshots,
-                         testing::Values(Device{1280, 720, false, false}, Device{1280, 720, true, false},
-                                         Device{1920, 1080, false, false, true}, Device{1920, 1080, true, false},
-                                         Device{1280, 720, false, true}, Device{1280, 720, true, true, true},
-                                         Device{1920, 1080, false, true}, Device{1920, 1080, true, true}),
+INSTANTIATE_TEST_SUITE_P(Every, Screenshots, testing::ValuesIn(DevicesToDraw()),
                          [](const testing::TestParamInfo<Device>& info) {
                              std::string name = info.param.Name();
                              std::ranges::replace(name, '-', '_');
