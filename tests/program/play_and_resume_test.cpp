@@ -2,11 +2,12 @@
 // lawn, close the window in the second wave, start again, resume, and find the battle as it was.
 //
 // How the test knows that the battle came back: the game writes its running battle into the user folder when the
-// window closes, as it stood at the last checkpoint (the end of a wave). We read that file after the first close,
-// and again after the second close, which follows the resume before anything has moved: the towers and the gold
-// that the resumed world writes must be the saved ones. What the screen shows is checked as well: the gold counter
-// and the wave counter after the resume look as they did when the checkpoint was taken. Comparing the files is the
-// strong check; the counters guard against a world that is restored but shown stale.
+// window closes, as it stood at the last checkpoint (the end of a wave). We read that file after the first close.
+// A resumed level takes a checkpoint of its own as its waves start again, so the file that the second close writes,
+// soon after the resume, is the rebuilt world: its wave, towers and gold must be the saved ones. What the screen
+// shows is checked as well: after the resume the gold and wave counters look as they did when the checkpoint was
+// taken. Comparing the files is the strong check; the counters guard against a world that is restored but shown
+// stale.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
