@@ -357,4 +357,49 @@ TEST(Program, ANewPlayerBuildsATowerClosesTheWindowInTheSecondWaveAndResumesTheB
     EXPECT_EQ(again->towers, saved.towers) << again->text;
 }
 
+// What `cmake --install` gives must start from its prefix, through its desktop entry, from any folder, and show the
+// menu with every asset found.
+TEST(Program, TheInstalledGameStartsFromItsDesktopEntry) {
+    const TempDir scratch;
+    const fs::path prefix = scratch.Path() / "prefix";
+    const VirtualScreen screen(1280, 720);
+    ASSERT_EQ(screen.Error(), "");
+    ASSERT_TRUE(RunToEnd({QUORVATH_CMAKE, "--install", QUORVATH_BUILD_DIR, "--prefix", prefix.string()},
+                         screen.Environment(), 120s));
+    const std::string entry = ReadText(prefix / "share/applications/quorvath.desktop");
+    const auto field = [&](const std::string& key) {
+        const size_t start = entry.find("\n" + key + "=");
+        if (start == std::string::npos) return std::string();
+        const size_t from = start + key.size() + 2;
+        return entry.substr(from, entry.find('\n', from) - from);
+    };
+    const std::string program = field("Exec");
+    ASSERT_EQ(program, (prefix / "bin/quorvath").string()) << entry;
+    EXPECT_TRUE(fs::is_regular_file(field("Icon"))) << entry;
+
+    // The player's own folders lie in a home of the test's; the game is started from the root folder.
+    std::vector<std::string> env = screen.Environment();
+    std::erase_if(env, [](const std::string& e) { return e.starts_with("HOME=") || e.starts_with("XDG_"); });
+    env.push_back("HOME=" + (scratch.Path() / "home").string());
+    const fs::path log = scratch.Path() / "installed.log";
+    std::vector<std::string> command{"/bin/sh", "-c", "cd / && exec \"$0\"", program};
+    std::optional<Child> game = Child::Start(command, env, log);
+    ASSERT_TRUE(game);
+    const unsigned long window = screen.WaitForWindow("Quorvath", 30s);
+    ASSERT_NE(window, 0u) << ReadText(log);
+    // The menu is up once the Play button stands still in colour.
+    const auto menuShown = [&] {
+        const Picture before = screen.Grab(kPlayArea);
+        std::this_thread::sleep_for(150ms);
+        const Picture after = screen.Grab(kPlayArea);
+        return after.ChangedShare(before) < 0.02 && after.MeanBrightness() > 60;
+    };
+    EXPECT_TRUE(PollUntil(menuShown, 30s));
+    screen.CloseWindow(window);
+    EXPECT_EQ(game->Wait(30s), 0);
+    EXPECT_EQ(ReadText(log).find("Can't open"), std::string::npos) << ReadText(log);
+    EXPECT_TRUE(fs::is_regular_file(scratch.Path() / "home/.local/share/quorvath/ConfigLite.xml"))
+        << "the settings were not kept in the player's data folder";
+}
+
 }  // namespace
