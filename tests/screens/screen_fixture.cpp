@@ -129,11 +129,12 @@ void ScreenTest::EnterLevelOne() {
 }
 
 void ScreenTest::CloseMessages() {
-    for (int message = 0; message < 10 && CWorld::Instance()->IsPaused(); ++message) {
+    // A message that is due at the same time as the one just closed comes a few frames later.
+    for (int message = 0; message < 10; ++message) {
         host->RunFor(kFadeMs);
+        if (!CWorld::Instance()->IsPaused()) break;
         TapAt({UserInterface::ScreenSize().x * 0.5f, UserInterface::ScreenSize().y * 0.3f});
     }
-    host->RunFor(kFadeMs);
 }
 
 void ScreenTest::Drag(vector2d<float> from, vector2d<float> to, int steps) {

@@ -11,6 +11,7 @@
 #include "game/world/world.h"
 #include "model/game_event.h"
 #include "objects/body.h"
+#include "platform/config_manager.h"
 #include "stats/statistics_manager.h"
 
 namespace Testing {
@@ -20,6 +21,8 @@ class LevelPlay : public SessionTest {
 protected:
     void SetUp() override {
         Start();
+        // The first level teaches with help messages, which would hold the wave; this test follows the wave alone.
+        ConfigManager::Instance()->IsHintsEnabled(false);
         auto& statistics = *Statistics::StatisticsManager::Instance();
         statistics.SetActiveSeasonById("Season_Lite_1");
         statistics.ActiveSeason()->SetActiveLevelById("Level1");
@@ -55,7 +58,7 @@ protected:
 
 TEST_F(LevelPlay, TheFirstWaveEntersAtTheSpawnPointsAndItsEndPaysTheLevelsGold) {
     ASSERT_NE(World().EnemyGenerator(), nullptr);
-    EXPECT_EQ(World().GetWaveInfo(), (Level::WaveInfo{1, 3}));
+    EXPECT_EQ(World().GetWaveInfo(), (Level::WaveInfo{1, 6}));
     RunSeconds(5);
     EXPECT_EQ(Goblins(), 0) << "the wave waits six seconds";
     for (int frame = 0; frame < 200 && Goblins() == 0; ++frame) Frames(1);
@@ -74,7 +77,7 @@ TEST_F(LevelPlay, TheFirstWaveEntersAtTheSpawnPointsAndItsEndPaysTheLevelsGold) 
     }
     Frames(10);
     EXPECT_EQ(World().GetGold(), gold + 100);
-    EXPECT_EQ(World().GetWaveInfo(), (Level::WaveInfo{2, 3}));
+    EXPECT_EQ(World().GetWaveInfo(), (Level::WaveInfo{2, 6}));
 }
 
 }  // namespace

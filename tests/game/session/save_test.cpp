@@ -100,7 +100,7 @@ TEST_F(SaveDocument, WinningTheLastLevelOfTheLastSeasonLeavesNothingToResume) {
     ASSERT_TRUE(Game()->WriteSaveDocument());
     ASSERT_TRUE(SaveFileExists());
 
-    Choose("Level4");
+    Choose("Level8");
     Save(SaveStateLevelWon);
     EXPECT_FALSE(Game()->HasSaveDocument());
     EXPECT_FALSE(SaveFileExists());

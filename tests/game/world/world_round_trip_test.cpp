@@ -15,6 +15,7 @@
 #include "objects/body.h"
 #include "objects/buildings/gate_controller.h"
 #include "objects/placement/building_picker.h"
+#include "platform/config_manager.h"
 #include "render/isometry_graphic_engine.h"
 #include "screens/menus/user_interface.h"
 #include "stats/statistics_manager.h"
@@ -29,6 +30,8 @@ class WorldRoundTrip : public SessionTest {
 protected:
     void SetUp() override {
         Start();
+        // The level's help messages would pause the world that this test steps by hand.
+        ConfigManager::Instance()->IsHintsEnabled(false);
         auto& statistics = *Statistics::StatisticsManager::Instance();
         statistics.SetActiveSeasonById("Season_Lite_1");
         statistics.ActiveSeason()->SetActiveLevelById("Level1");
