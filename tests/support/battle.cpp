@@ -16,6 +16,7 @@
 #include "objects/body.h"
 #include "objects/body_factory.h"
 #include "objects/placement/fence_manager.h"
+#include "platform/config_manager.h"
 #include "platform/input/touch_manager.h"
 #include "platform/reset.h"
 #include "render/isometry_graphic_engine.h"
@@ -109,6 +110,8 @@ bool Battle::Play(const char* level, unsigned seed) {
     auto& statistics = *Statistics::StatisticsManager::Instance();
     statistics.SetActiveSeasonById(kSeason);
     statistics.ActiveSeason()->SetActiveLevelById(level);
+    // The level's help messages would pause the world; the battle goes on without them.
+    ConfigManager::Instance()->IsHintsEnabled(false);
     // From here on the battle depends on nothing that came before it.
     Math::SetRandomSeed(seed);
     Math::InitStatictic();

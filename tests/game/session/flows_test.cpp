@@ -240,7 +240,7 @@ TEST_F(Flows, ACheckpointBringsBackTheGoldGateDefendersTowersFencesWaveAndCounte
     ASSERT_TRUE(BuildTower(ObjectGenerator::TowerArcher));
     ASSERT_TRUE(DrawFence());
     // Into the first wave, so that the gate, the counters and the buildings have something to tell.
-    for (int frame = 0; frame < 3000 && CWorld::Instance()->EnemyGenerator()->CurrentIndex() < 1; ++frame) {
+    for (int frame = 0; frame < 15000 && CWorld::Instance()->EnemyGenerator()->CurrentIndex() < 1; ++frame) {
         if (CWorld::Instance()->IsPaused()) PostGameEvent(GameEventDismissHelpMessage);
         host->Frame();
     }

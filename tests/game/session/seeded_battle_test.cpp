@@ -76,9 +76,9 @@ TEST(SeededBattle, TheSameSeedGivesTheSameWorld) {
     EXPECT_EQ(first.units, 65) << "the level's first wave has come";
     EXPECT_EQ(first.towers, 10);
     EXPECT_EQ(first.fences, 8) << "orcs have broken some";
-    EXPECT_EQ(first.gold, 99'997'549);
-    EXPECT_EQ(first.gate, 6645);
-    EXPECT_EQ(first.hash, 0x46c44fcb2083cf9cu) << std::hex << first.hash;
+    EXPECT_EQ(first.gold, 99'997'519);
+    EXPECT_EQ(first.gate, 5685);
+    EXPECT_EQ(first.hash, 0x7ed4deb7eb97208fu) << std::hex << first.hash;
 }
 
 }  // namespace
