@@ -111,4 +111,17 @@ TEST_F(Files, AbsurdlyNestedXmlIsRefusedHoweverItIsDisguised) {
     EXPECT_TRUE(ParseXml(doc, "<r>" + Repeat("<a/><b c='>'></b><!-- <d> -->", 1000) + "</r>", "wide.xml"));
 }
 
+// The parser steps over a character by its first byte, so that one cut short would send it past the end.
+TEST_F(Files, XmlWithACharacterCutShortIsRefusedAndWholeOnesAreRead) {
+    TiXmlDocument doc;
+    using namespace std::string_literals;
+    for (const std::string& text : {"<a>\xef"s, "<a>\xf0\x9f\x98</a>"s, "<a>\xc3\0</a>"s, "<a>\x80</a>"s}) {
+        EXPECT_FALSE(ParseXml(doc, text, "cut.xml")) << text;
+    }
+    EXPECT_EQ(log.Count("cut.xml: not well-formed"), 4);
+    ASSERT_TRUE(ParseXml(doc, "\xef\xbb\xbf<a b='\xc3\xa9'>\xe2\x82\xac \xf0\x9f\x98\x80</a>", "whole.xml"));
+    EXPECT_STREQ(doc.RootElement()->GetText(), "\xe2\x82\xac \xf0\x9f\x98\x80");
+    EXPECT_STREQ(doc.RootElement()->Attribute("b"), "\xc3\xa9");
+}
+
 }  // namespace
