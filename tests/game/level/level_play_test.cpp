@@ -23,11 +23,7 @@ protected:
         Start();
         // The first level teaches with help messages, which would hold the wave; this test follows the wave alone.
         ConfigManager::Instance()->IsHintsEnabled(false);
-        auto& statistics = *Statistics::StatisticsManager::Instance();
-        statistics.SetActiveSeasonById("Season_Lite_1");
-        statistics.ActiveSeason()->SetActiveLevelById("Level1");
-        PostGameEvent(GameEventGamePlay);
-        Frames(2);
+        EnterLevel("Level1");
     }
 
     static CWorld& World() { return *CWorld::Instance(); }

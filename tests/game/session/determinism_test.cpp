@@ -84,36 +84,11 @@ protected:
         Math::SetRandomSeed(std::nullopt);
     }
 
-    // Builds towers on the first free tower ground that the picker accepts, a few cells apart.
-    static int BuildTowers(Kind kind, int wanted) {
-        const PlaneRoad& road = *PlaneRoad::Instance();
-        const AutoRef<BuildingPicker> picker = MakeRef<BuildingPicker>();
-        int built = 0;
-        for (int y = 8; y < kGridSize - 8 && built < wanted; y += 6) {
-            for (int x = 8; x < kGridSize - 8 && built < wanted; x += 6) {
-                const GridCell cell{x, y};
-                if (!(road.CellState(cell) & CellTowerGround)) continue;
-                const vector2d<float> corner = road.CornerOf(cell);
-                picker->ShowPickerOnPlanePosition(cell, {corner.x, corner.y, 0}, kind);
-                if (picker->GetPlacement() != BuildingPicker::Placement::Valid) continue;
-                picker->HidePicker();
-                picker->CreateBuilding(kind);
-                ++built;
-            }
-        }
-        picker->CancelBuild();
-        return built;
-    }
-
     // One whole game from launch: the same level, the same towers at the same moment, the same frames.
     std::vector<std::uint64_t> Play(int frames) {
         Math::SetRandomSeed(20261228);
         Start();
-        auto& statistics = *Statistics::StatisticsManager::Instance();
-        statistics.SetActiveSeasonById("Season_Lite_1");
-        statistics.ActiveSeason()->SetActiveLevelById("Level1");
-        PostGameEvent(GameEventGamePlay);
-        Frames(2);
+        EnterLevel("Level1");
         EXPECT_EQ(Game()->GetUserInterface()->GetBuilderType(), UserInterface::BuilderPlay);
         CWorld::Instance()->SetGold(5000);
         EXPECT_EQ(BuildTowers(Kind::TowerArcher, 3), 3);

@@ -39,32 +39,8 @@ protected:
 
     // Plays a level from the menu, as the difficulty choice does.
     void Play(const char* level) {
-        auto& statistics = *Statistics::StatisticsManager::Instance();
-        statistics.SetActiveSeasonById(kSeason);
-        statistics.ActiveSeason()->SetActiveLevelById(level);
-        PostGameEvent(GameEventGamePlay);
-        Frames(2);
+        EnterLevel(level);
         ASSERT_EQ(Screen(), UserInterface::BuilderPlay) << level << " does not load";
-    }
-
-    // Builds a tower on the first tower ground, from the top left, that the picker accepts.
-    static bool BuildTower(ObjectGenerator::EnumCBody kind) {
-        const PlaneRoad& road = *PlaneRoad::Instance();
-        const AutoRef<BuildingPicker> picker = MakeRef<BuildingPicker>();
-        for (int y = 8; y < kGridSize - 8; y += 6) {
-            for (int x = 8; x < kGridSize - 8; x += 6) {
-                const GridCell cell{x, y};
-                if (!(road.CellState(cell) & CellTowerGround)) continue;
-                const vector2d<float> corner = road.CornerOf(cell);
-                picker->ShowPickerOnPlanePosition(cell, {corner.x, corner.y, 0}, kind);
-                if (picker->GetPlacement() != BuildingPicker::Placement::Valid) continue;
-                picker->HidePicker();
-                picker->CreateBuilding(kind);
-                return true;
-            }
-        }
-        picker->CancelBuild();
-        return false;
     }
 
     static int StandingFences() {
@@ -237,7 +213,7 @@ TEST_F(Flows, ACheckpointIsResumedWithItsGoldAndWave) {
 TEST_F(Flows, ACheckpointBringsBackTheGoldGateDefendersTowersFencesWaveAndCounters) {
     Play("Level1");
     CWorld::Instance()->SetGold(5000);
-    ASSERT_TRUE(BuildTower(ObjectGenerator::TowerArcher));
+    ASSERT_EQ(BuildTowers(ObjectGenerator::TowerArcher), 1);
     ASSERT_TRUE(DrawFence());
     // Into the first wave, so that the gate, the counters and the buildings have something to tell.
     for (int frame = 0; frame < 15000 && CWorld::Instance()->EnemyGenerator()->CurrentIndex() < 1; ++frame) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/autorelease_pool.h"
+#include "model/body_kind.h"
 
 #include "support/headless_host.h"
 #include "support/log_capture.h"
@@ -32,6 +33,14 @@ protected:
     void Quit();
 
     void Frames(int count);
+    // Makes a level of the first season the active one, as the level screen does.
+    static void ChooseLevel(const char* level);
+    // Chooses the level and plays it, as the difficulty choice does, for the two frames that it takes to load.
+    void EnterLevel(const char* level);
+    // Builds up to `wanted` towers on tower ground that the picker accepts, scanning from the top left. Answers how
+    // many it built.
+    static int BuildTowers(ObjectGenerator::EnumCBody kind, int wanted = 1);
+
     RootScene& Root();
     // Null while the services do not exist.
     CGame* Game();

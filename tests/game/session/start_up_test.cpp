@@ -136,11 +136,7 @@ TEST_F(StartUp, TeardownReleasesEveryServiceAndTheGameStartsAgain) {
         ASSERT_NE(Game(), nullptr) << "run " << run;
         EXPECT_EQ(Game()->GetUserInterface()->GetBuilderType(), UserInterface::BuilderMainMenu);
         // With a level on the field, its monsters and their effects, so that teardown has all of it to let go.
-        auto& statistics = *Statistics::StatisticsManager::Instance();
-        statistics.SetActiveSeasonById("Season_Lite_1");
-        statistics.ActiveSeason()->SetActiveLevelById("Level1");
-        PostGameEvent(GameEventGamePlay);
-        Frames(2);
+        EnterLevel("Level1");
         ASSERT_EQ(Game()->GetUserInterface()->GetBuilderType(), UserInterface::BuilderPlay) << "run " << run;
         for (int frame = 0; frame < 1500 && CWorld::Instance()->Units().empty(); ++frame) {
             if (CWorld::Instance()->IsPaused()) PostGameEvent(GameEventDismissHelpMessage);

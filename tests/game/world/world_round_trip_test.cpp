@@ -32,11 +32,7 @@ protected:
         Start();
         // The level's help messages would pause the world that this test steps by hand.
         ConfigManager::Instance()->IsHintsEnabled(false);
-        auto& statistics = *Statistics::StatisticsManager::Instance();
-        statistics.SetActiveSeasonById("Season_Lite_1");
-        statistics.ActiveSeason()->SetActiveLevelById("Level1");
-        PostGameEvent(GameEventGamePlay);
-        Frames(2);
+        EnterLevel("Level1");
         ASSERT_EQ(Game()->GetUserInterface()->GetBuilderType(), UserInterface::BuilderPlay);
     }
 
@@ -44,24 +40,10 @@ protected:
 
     // Builds a tower on the first free tower ground that the picker accepts.
     static AutoRef<CBody> BuildTower(Kind kind) {
-        const PlaneRoad& road = *PlaneRoad::Instance();
-        const AutoRef<BuildingPicker> picker = MakeRef<BuildingPicker>();
-        for (int y = 8; y < kGridSize - 8; y += 6) {
-            for (int x = 8; x < kGridSize - 8; x += 6) {
-                const GridCell cell{x, y};
-                if (!(road.CellState(cell) & CellTowerGround)) continue;
-                const vector2d<float> corner = road.CornerOf(cell);
-                picker->ShowPickerOnPlanePosition(cell, {corner.x, corner.y, 0}, kind);
-                if (picker->GetPlacement() != BuildingPicker::Placement::Valid) continue;
-                picker->HidePicker();
-                picker->CreateBuilding(kind);
-                for (const AutoRef<CBody>& tower : World().Towers()) {
-                    if (tower->GetBodyType() == kind && !tower->isObjectDeallocated()) return tower;
-                }
-                return {};
-            }
+        if (BuildTowers(kind) != 1) return {};
+        for (const AutoRef<CBody>& tower : World().Towers()) {
+            if (tower->GetBodyType() == kind && !tower->isObjectDeallocated()) return tower;
         }
-        picker->CancelBuild();
         return {};
     }
 
