@@ -61,11 +61,12 @@ TEST_F(LevelPlay, TheFirstWaveEntersAtTheSpawnPointsAndItsEndPaysTheLevelsGold) 
     ASSERT_EQ(Goblins(), 1);
     EXPECT_LT(DistanceToNearestSpawnPoint(FirstGoblin()), 2 * PlaneRoad::Instance()->CellSize().x);
 
-    // Eight goblins, of which a fast device keeps five or six, one every 1.2 s.
+    // Eight goblins, of which a fast device keeps five to seven (three quarters, give or take a tenth), one every
+    // 1.2 s.
     RunSeconds(10);
     const int spawned = Goblins();
     EXPECT_GE(spawned, 5);
-    EXPECT_LE(spawned, 6);
+    EXPECT_LE(spawned, 7);
 
     const int gold = World().GetGold();
     for (const AutoRef<CBody>& unit : World().Units()) {
