@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/random.h"
 #include "game/field/grid.h"
 #include "game/field/plane_road.h"
 #include "game/level/level_enemy_generator.h"
@@ -77,6 +80,11 @@ const char* IconOf(EnumCBody kind) {
 
 class Campaign : public ScreenTest {
 protected:
+    // One seed for every run, so that a level plays the same battle each time CI plays it.
+    static constexpr uint32_t kSeed = 20261229;
+
+    ~Campaign() override { Math::SetRandomSeed(std::nullopt); }
+
     // Opens the season's levels before `level`, as winning them would; the first launch has only the first open.
     void OpenLevelsUpTo(int level) {
         auto season = Statistics::StatisticsManager::Instance()->ActiveSeason();
@@ -261,6 +269,7 @@ protected:
 
     Outcome Play(int level, const std::string& difficulty, bool build) {
         Outcome outcome;
+        Math::SetRandomSeed(kSeed);
         Start();
         if (HasFatalFailure()) return outcome;
         OpenLevelsUpTo(level);
@@ -329,11 +338,28 @@ TEST_P(CampaignLevel, IsLostWithoutBuilding) {
     EXPECT_TRUE(Probe().Find<ViewGameFailed>()) << "the level neither ends nor is lost";
 }
 
-// Easy and Hard are measured by hand: --gtest_also_run_disabled_tests --gtest_filter='*Measure*'.
-TEST_P(CampaignLevel, DISABLED_MeasureEasy) { Play(GetParam(), "Easy", true); }
-TEST_P(CampaignLevel, DISABLED_MeasureHard) { Play(GetParam(), "Hard", true); }
+// Easy and Hard are measured by hand, outside CI: QUORVATH_MEASURE_CAMPAIGN=1 campaign_tests prints their outcomes.
+class CampaignMeasure : public Campaign, public testing::WithParamInterface<int> {};
+
+TEST_P(CampaignMeasure, OnEasyAndHard) {
+    Play(GetParam(), "Easy", true);
+    Quit();
+    Play(GetParam(), "Hard", true);
+}
 
 std::string LevelName(const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); }
+
+std::vector<int> LevelsToMeasure() {
+    const char* wanted = std::getenv("QUORVATH_MEASURE_CAMPAIGN");
+    std::vector<int> levels;
+    if (wanted && *wanted) {
+        for (int level = 1; level <= kLevels; ++level) levels.push_back(level);
+    }
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignMeasure, testing::ValuesIn(LevelsToMeasure()), LevelName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CampaignMeasure);
 
 // Each level is a test of its own, so that they run side by side.
 #ifdef QUORVATH_CAMPAIGN_FIRST_LEVEL_ONLY
