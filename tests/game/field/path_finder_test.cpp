@@ -62,6 +62,22 @@ protected:
     }
 
     static constexpr int kPlain = FinderIgnoreTowerZones | FinderIgnoreFences | FinderPlainSteps;
+
+    // A tower at `at` that the building finder has drawn as a target. Half the eligible towers become targets at a
+    // draw, so it tries seeds until this one does.
+    AutoRef<CBody> TargetedTower(GridCell at) {
+        const auto tower = MakeBody(TowerArcher, {Centre(at).x, Centre(at).y, 0});
+        ControllerOf(tower).target = true;
+        towers.bodies.push_back(tower);
+        PathFinderAsyncBuildingPriority& finder = Road().BuildingFinder();
+        for (std::uint32_t seed = 1; finder.Targets().empty() && seed < 64; ++seed) {
+            Math::SetRandomSeed(seed);
+            Math::InitStatictic();
+            finder.Reset();
+            Search(finder, FinderPlainSteps);
+        }
+        return tower;
+    }
 };
 
 TEST_F(PathFinders, FillTheFirstMapByStraightRaysFromTheGoal) {
@@ -180,18 +196,8 @@ TEST_F(PathFinders, MarkWhereWalkersCanStand) {
 
 TEST_F(PathFinders, LeadMonstersToTargetedTowersUntilTheyFall) {
     const GridCell at{40, 30};
-    const auto tower = MakeBody(TowerArcher, {Centre(at).x, Centre(at).y, 0});
-    ControllerOf(tower).target = true;
-    towers.bodies.push_back(tower);
+    const auto tower = TargetedTower(at);
     PathFinderAsyncBuildingPriority& finder = Road().BuildingFinder();
-
-    // Half the eligible towers become targets at a draw; try seeds until this one does.
-    for (std::uint32_t seed = 1; finder.Targets().empty() && seed < 64; ++seed) {
-        Math::SetRandomSeed(seed);
-        Math::InitStatictic();
-        finder.Reset();
-        Search(finder, FinderPlainSteps);
-    }
     ASSERT_EQ(finder.Targets().size(), 1u);
     ExpectYardDistances(Road().FieldMap(PathFinderBuilding), *ShortestDistances(Road(), {kGoal, at}, PlainCost));
     // The main map knows only the gate.
@@ -206,16 +212,8 @@ TEST_F(PathFinders, LeadMonstersToTargetedTowersUntilTheyFall) {
 
 TEST_F(PathFinders, DropTargetsAfterFortySeconds) {
     const GridCell at{40, 30};
-    const auto tower = MakeBody(TowerArcher, {Centre(at).x, Centre(at).y, 0});
-    ControllerOf(tower).target = true;
-    towers.bodies.push_back(tower);
+    const auto tower = TargetedTower(at);
     PathFinderAsyncBuildingPriority& finder = Road().BuildingFinder();
-    for (std::uint32_t seed = 1; finder.Targets().empty() && seed < 64; ++seed) {
-        Math::SetRandomSeed(seed);
-        Math::InitStatictic();
-        finder.Reset();
-        Search(finder, FinderPlainSteps);
-    }
     ASSERT_EQ(finder.Targets().size(), 1u);
     towers.bodies.clear();  // no new draws
     finder.UpdateTimingOfTargets(39999);
