@@ -184,19 +184,8 @@ void GameCenter::ShowLeaderboard(const char* key, TimeScope scope) {
         if (key) s3eIOSGameCenterLeaderboardShowGUI(constants_.getIdsForLeaderboard(key).c_str(), scope);
         return;
     }
-    if (IsAuthenticated()) {
-        Tracking::Track("GAME_CENTER_SHOW_LEADERBOARD");
-        if (IsAmazonBuild()) {
-            if (s3eGameCircleAvailable()) s3eGameCircleShowLeaderboardsOverlay();
-        } else if (IsGooglePlayAvailable()) {
-            s3eGooglePlayServicesShowAllLeaderboards();
-        }
-        return;
-    }
-    if (!IsAmazonBuild() && IsGooglePlayAvailable()) {
-        showAfterSignIn_ = ShowLeaderboards;
-        UserGoogleSignIn();
-    }
+    ShowServiceScreen("GAME_CENTER_SHOW_LEADERBOARD", s3eGameCircleShowLeaderboardsOverlay,
+                      s3eGooglePlayServicesShowAllLeaderboards, ShowLeaderboards);
 }
 
 void GameCenter::ShowAchievements() {
@@ -205,17 +194,23 @@ void GameCenter::ShowAchievements() {
         s3eIOSGameCenterAchievementsShowGUI();
         return;
     }
+    ShowServiceScreen("GAME_CENTER_SHOW_ACHIEVEMENTS", s3eGameCircleShowAchievementsOverlay,
+                      s3eGooglePlayServicesShowAchievements, ShowAchievementsScreen);
+}
+
+void GameCenter::ShowServiceScreen(const char* trackingName, int (*gameCircle)(), bool (*googlePlay)(),
+                                   ShowAfterSignIn afterSignIn) {
     if (IsAuthenticated()) {
-        Tracking::Track("GAME_CENTER_SHOW_ACHIEVEMENTS");
+        Tracking::Track(trackingName);
         if (IsAmazonBuild()) {
-            if (s3eGameCircleAvailable()) s3eGameCircleShowAchievementsOverlay();
+            if (s3eGameCircleAvailable()) gameCircle();
         } else if (IsGooglePlayAvailable()) {
-            s3eGooglePlayServicesShowAchievements();
+            googlePlay();
         }
         return;
     }
     if (!IsAmazonBuild() && IsGooglePlayAvailable()) {
-        showAfterSignIn_ = ShowAchievementsScreen;
+        showAfterSignIn_ = afterSignIn;
         UserGoogleSignIn();
     }
 }

@@ -74,6 +74,10 @@ private:
     enum ShowAfterSignIn : unsigned { ShowNothing = 0, ShowLeaderboards = 1, ShowAchievementsScreen = 2 };
     static constexpr int kReportDelayMs = 10000;
 
+    // Opens a screen of the signed-in service, or signs in first and opens it afterwards.
+    void ShowServiceScreen(const char* trackingName, int (*gameCircle)(), bool (*googlePlay)(),
+                           ShowAfterSignIn afterSignIn);
+
     static int OnGooglePlaySignedIn(void* systemData, void* userData);
     static int OnGooglePlaySignedOut(void* systemData, void* userData);
     static int OnGooglePlayError(void* systemData, void* userData);

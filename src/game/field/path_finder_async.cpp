@@ -215,14 +215,16 @@ void PathFinderAsync::Reset() {
 
 int PathFinderAsync::ClearSlice() const { return 1536; }
 
-int PathFinderAsync::BaseStepBudget() const {
+int PathFinderAsyncBase::BudgetForDevice(int high, int middle, int low) {
     switch (GetDevicePerfomance()) {
-    case DevicePerformanceHigh: return 128;
-    case DevicePerformanceMiddle: return 96;
+    case DevicePerformanceHigh: return high;
+    case DevicePerformanceMiddle: return middle;
     case DevicePerformanceLow: break;
     }
-    return 64;
+    return low;
 }
+
+int PathFinderAsync::BaseStepBudget() const { return BudgetForDevice(128, 96, 64); }
 
 void PathFinderAsync::PushRing(GridCell cell) {
     if (ringTail_ - ringHead_ >= kGridCellCount) return;

@@ -72,6 +72,8 @@ protected:
     // The bytes of `marks` cleared per update, and the search steps per update, before the speed factors.
     virtual int ClearSlice() const = 0;
     virtual int BaseStepBudget() const = 0;
+    // The step budget of this device's performance class.
+    static int BudgetForDevice(int high, int middle, int low);
     virtual void PathUpdate(int ms) = 0;
     virtual void PrepareForPathUpdate(int ms);
     // The cost of entering a cell of state `s` by a step of `cost`.

@@ -106,14 +106,7 @@ void PathFinderAsyncBuildingPriority::GenerateBuildingFlag(float r) {
 
 int PathFinderAsyncBuildingPriority::ClearSlice() const { return 4096; }
 
-int PathFinderAsyncBuildingPriority::BaseStepBudget() const {
-    switch (GetDevicePerfomance()) {
-    case DevicePerformanceHigh: return 512;
-    case DevicePerformanceMiddle: return 384;
-    case DevicePerformanceLow: break;
-    }
-    return 256;
-}
+int PathFinderAsyncBuildingPriority::BaseStepBudget() const { return BudgetForDevice(512, 384, 256); }
 
 void PathFinderAsyncBuildingPriority::PrepareForPathUpdate(int ms) {
     sinceInitialize_ += ms;
