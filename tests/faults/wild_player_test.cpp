@@ -1,5 +1,6 @@
-// A player who touches anything with several fingers, presses back, leaves and comes back and loses the renderer, on
-// every screen and in battle. QUORVATH_WILD_FRAMES and QUORVATH_WILD_SEED make a long run.
+// A player who touches anything with several fingers, presses back, leaves and comes back, loses the renderer and now
+// and then closes the game and opens it again, on every screen and in battle. QUORVATH_WILD_FRAMES and
+// QUORVATH_WILD_SEED make a long run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +21,32 @@
 namespace {
 
 using Testing::ScreenProbe;
+using UserInterface::Atlas::kMainMenu;
+using UserInterface::Atlas::kSelectSeasons;
+using enum UserInterface::BuilderType;
 using UserInterface::BuilderType;
+
+// What the run's summary calls each screen.
+struct ScreenName {
+    BuilderType screen;
+    const char* name;
+};
+constexpr ScreenName kScreenNames[] = {
+    {BuilderNone, "none"},
+    {BuilderPlay, "battle"},
+    {BuilderMainMenu, "menu"},
+    {BuilderMainMenuSeasons, "seasons"},
+    {BuilderLoad, "loading"},
+    {BuilderTeamLogo, "team logo"},
+    {BuilderGameLogo, "game logo"},
+    {BuilderEnableSound, "sound question"},
+    {BuilderFirstCartoon, "first slide show"},
+    {BuilderSecondCartoon, "second slide show"},
+};
+
+// The game's own start-up goes to the main menu, and nothing in it opens the logos, the sound question or the slide
+// shows; a launch that begins with one of them is how the player meets them. Launches take these in turn.
+constexpr BuilderType kOpenings[] = {BuilderTeamLogo, BuilderFirstCartoon, BuilderSecondCartoon, BuilderMainMenu};
 
 int FromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -52,6 +78,39 @@ protected:
     }
     // True `inThousand` times in a thousand.
     bool Chance(int inThousand) { return std::uniform_int_distribution<int>(0, 999)(random) < inThousand; }
+    bool OneIn(int times) { return std::uniform_int_distribution<int>(1, times)(random) == 1; }
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+
+    // Opens the game with the next of the openings, fingers off the glass; half the time the player first watches.
+    void Launch() {
+        CGame::exitKind = ExitNone;
+        for (Finger& finger : fingers) finger.down = false;
+        ASSERT_NO_FATAL_FAILURE(Start());
+        const BuilderType opening = kOpenings[launches++ % std::size(kOpenings)];
+        if (opening != Screen()) {
+            Ui().SetBuilder(opening);
+            // The main menu's builder goes now, not at the end of the run.
+            pool.reset();
+            pool.emplace();
+        }
+        if (Chance(500)) watching = Between(1, kLongestWatch);
+    }
+
+    // Each arrival on a screen, and each frame drawn there.
+    void Count(int frames) {
+        const BuilderType screen = Screen();
+        if (screen != lastScreen) ++visits[screen];
+        lastScreen = screen;
+        framesOn[screen] += frames;
+    }
+
+    void LiftFingers() {
+        for (int id = 0; id < static_cast<int>(std::size(fingers)); ++id) {
+            if (!fingers[id].down) continue;
+            fingers[id].down = false;
+            Touch(Engine::TouchPhase::Ended, id);
+        }
+    }
 
     void Touch(Engine::TouchPhase phase, int id) { host->Touch(phase, fingers[id].at.x, fingers[id].at.y, id); }
 
@@ -93,9 +152,9 @@ protected:
         const std::string level = std::to_string(std::uniform_int_distribution<int>(1, 5)(random));
         const char* const difficulties[] = {"Easy", "Normal", "Hard"};
         host->RunFor(kFadeMs);
-        TapPicture(UserInterface::Atlas::kMainMenu, "ButtonPlayEnabled");
+        TapPicture(kMainMenu, "ButtonPlayEnabled");
         host->RunFor(kShatterMs);
-        TapPicture(UserInterface::Atlas::kSelectSeasons, season.c_str());
+        TapPicture(kSelectSeasons, season.c_str());
         host->RunFor(kShatterMs);
         TapText(level);
         host->RunFor(kFadeMs);
@@ -110,7 +169,15 @@ protected:
     }
 
     std::mt19937 random{static_cast<std::mt19937::result_type>(FromEnvironment("QUORVATH_WILD_SEED", 1))};
+    // Long enough for a slide show or a wave to run its course.
+    static constexpr int kLongestWatch = 1000;
+
     Finger fingers[3];
+    int launches = 0;
+    int watching = 0;
+    BuilderType lastScreen = BuilderNone;
+    std::map<BuilderType, int> visits;
+    std::map<BuilderType, int> framesOn;
 };
 
 TEST_F(WildPlayer, NeverCrashesHangsOrIsTrapped) {
@@ -118,27 +185,38 @@ TEST_F(WildPlayer, NeverCrashesHangsOrIsTrapped) {
     // Long enough for a battle to change what it shows, and for a dialog to be found and tapped.
     constexpr int kTrappedAfter = 6000;
     constexpr int kLookEvery = 50;
-    ASSERT_NO_FATAL_FAILURE(Start());
+    // About once a minute of play the player closes the game and opens it again.
+    constexpr int kRelaunchOneIn = 4000;
+    // Now and then the player only watches.
+    constexpr int kWatchOneIn = 1500;
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_NO_FATAL_FAILURE(Launch());
 
-    std::map<int, int> framesOn;
     std::string lastSight;
     int lastChange = 0;
     int quits = 0;
     for (int frame = 0; frame < frames; ++frame) {
-        if (CGame::exitKind == ExitQuitting) {
-            // The player left by the exit menu; a new start is the only way on.
-            ++quits;
-            CGame::exitKind = ExitNone;
-            for (Finger& finger : fingers) finger.down = false;
-            ASSERT_NO_FATAL_FAILURE(Start());
+        // After leaving by the exit menu a new start is the only way on.
+        const bool quit = CGame::exitKind == ExitQuitting;
+        if (quit || OneIn(kRelaunchOneIn)) {
+            quits += quit;
+            ASSERT_NO_FATAL_FAILURE(Launch());
             lastChange = frame;
         }
-        if (Ui().GetBuilderType() == UserInterface::BuilderMainMenu && Chance(3)) HeadForABattle();
-        Act();
+        Count(0);
+        if (watching > 0) {
+            --watching;
+        } else if (OneIn(kWatchOneIn)) {
+            LiftFingers();
+            watching = Between(1, kLongestWatch);
+        } else {
+            if (Screen() == BuilderMainMenu && Chance(3)) HeadForABattle();
+            Act();
+        }
         const auto started = std::chrono::steady_clock::now();
         host->Frame();
         ASSERT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "a frame hangs";
-        ++framesOn[Ui().GetBuilderType()];
+        Count(1);
 
         if (frame % kLookEvery != 0) continue;
         std::string sight = Sight();
@@ -150,11 +228,19 @@ TEST_F(WildPlayer, NeverCrashesHangsOrIsTrapped) {
     }
 
     std::string visited;
-    for (const auto& [screen, count] : framesOn) visited += " " + std::to_string(screen) + ":" + std::to_string(count);
+    for (const auto& [screen, count] : visits) {
+        const auto named = std::ranges::find(kScreenNames, screen, &ScreenName::screen);
+        visited += std::string(" ") + (named != std::end(kScreenNames) ? named->name : "?") + " " +
+                   std::to_string(count) + "x " + std::to_string(framesOn[screen]) + " frames,";
+    }
+    if (!visited.empty()) visited.pop_back();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
     RecordProperty("screens", visited);
+    RecordProperty("launches", launches);
     RecordProperty("quits", quits);
-    std::printf("frames on each screen:%s; quits %d\n", visited.c_str(), quits);
-    EXPECT_GE(framesOn.size(), 2u) << "the player never left the first screen";
+    std::printf("%d frames on the screens:%s; %d launches, %d of them after quitting; %lld s\n", frames,
+                visited.c_str(), launches, quits, static_cast<long long>(seconds.count()));
+    EXPECT_GE(visits.size(), 2u) << "the player never left the first screen";
 }
 
 }  // namespace
