@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "game/level/level_specific_data.h"
 #include "game/world/world.h"
 #include "objects/balance/tower_characteristics.h"
+#include "objects/base_controller.h"
+#include "objects/body.h"
 #include "objects/placement/screen_to_cell.h"
 #include "platform/config_manager.h"
 #include "platform/display_manager.h"
@@ -42,6 +46,8 @@ constexpr char kSeason[] = "Season_Lite_1";
 constexpr int kLongestLevelMs = 15 * 60 * 1000;
 // How often the player looks at the field and acts.
 constexpr int kThinkMs = 400;
+// How far from a tower the player looks for whoever is hurting it: a little beyond the longest monster's shot.
+constexpr float kSiegeLookout = 1400;
 
 struct Outcome {
     bool won = false;
@@ -187,20 +193,76 @@ protected:
         });
     }
 
+    static float CellDistance(vector2d<int> a, vector2d<int> b) {
+        const float dx = static_cast<float>(a.x - b.x), dy = static_cast<float>(a.y - b.y);
+        return std::sqrt(dx * dx + dy * dy);
+    }
+
+    float ReachOf(EnumCBody kind, int level) const {
+        return ObjectGenerator::TowerLevelsOf(kind).levels[level].radiusOfDefeat / cellSize_;
+    }
+
+    bool ReachedByShooter(vector2d<int> cell) const {
+        return std::ranges::any_of(built_, [&](const Built& b) {
+            return b.kind != ObjectGenerator::TowerDecelerate && CellDistance(b.cell, cell) <= ReachOf(b.kind, b.level);
+        });
+    }
+
+    // Where a monster stands that is hurting one of our towers from out of every shooter's reach, as a player sees a
+    // tower's life bar shrink with no arrow flying back. A slowing tower alone can hold such a duel for minutes.
+    std::optional<vector2d<int>> Besieger() {
+        const PlaneRoad& road = *PlaneRoad::Instance();
+        std::optional<vector2d<int>> found;
+        std::map<const CBody*, int> lives;
+        for (const AutoRef<CBody>& tower : CWorld::Instance()->Towers()) {
+            const int life = tower->GetController() ? tower->GetController()->Life() : 0;
+            lives[tower.Get()] = life;
+            const auto before = towerLives_.find(tower.Get());
+            if (found || before == towerLives_.end() || life >= before->second) continue;
+            const vector2d<int> at = road.CellOf(tower->GetPositionOnPlane());
+            for (const AutoRef<CBody>& unit : CWorld::Instance()->Units()) {
+                if (!ObjectGenerator::IsMonster(unit->GetBodyType())) continue;
+                const vector2d<int> cell = road.CellOf(unit->GetPositionOnPlane());
+                if (CellDistance(cell, at) <= kSiegeLookout / cellSize_ && !ReachedByShooter(cell)) {
+                    found = cell;
+                    break;
+                }
+            }
+        }
+        towerLives_ = std::move(lives);
+        return found;
+    }
+
+    // The free spot nearest `target` from which `kind` reaches it, if any.
+    Spot* SpotReaching(EnumCBody kind, vector2d<int> target) {
+        Spot* best = nullptr;
+        for (Spot& spot : spots_) {
+            if (spot.tried || !FarFromBuilt(spot) || CellDistance(spot.cell, target) > 0.9f * ReachOf(kind, 0))
+                continue;
+            if (!best || CellDistance(spot.cell, target) < CellDistance(best->cell, target)) best = &spot;
+        }
+        return best;
+    }
+
+    // Drags `kind` from the strip to `spot`; true when the tower stands.
+    bool BuildAt(EnumCBody kind, Spot& spot) {
+        const auto* button = Probe().Picture(Atlas::kPlayBuilder, IconOf(kind));
+        if (!button) return false;
+        spot.tried = true;
+        const int gold = CWorld::Instance()->GetGold();
+        Drag(ScreenProbe::CentreOf(*button), FingerFor(spot.screen));
+        Frames(3);
+        if (CWorld::Instance()->GetGold() > gold - CostOf(kind, 0)) return false;
+        built_.push_back({spot.screen, spot.cell, kind, 0, true});
+        return true;
+    }
+
     // Drags `kind` from the strip to the best free spot; true once one took it.
     bool Build(EnumCBody kind) {
         for (Spot& spot : spots_) {
             if (spot.tried || !FarFromBuilt(spot)) continue;
-            const auto* button = Probe().Picture(Atlas::kPlayBuilder, IconOf(kind));
-            if (!button) return false;
-            spot.tried = true;
-            const int gold = CWorld::Instance()->GetGold();
-            Drag(ScreenProbe::CentreOf(*button), FingerFor(spot.screen));
-            Frames(3);
-            if (CWorld::Instance()->GetGold() <= gold - CostOf(kind, 0)) {
-                built_.push_back({spot.screen, spot.cell, kind, 0, true});
-                return true;
-            }
+            if (!Probe().Picture(Atlas::kPlayBuilder, IconOf(kind))) return false;
+            if (BuildAt(kind, spot)) return true;
             if (Probe().Find<ViewMessage>() || Finished()) return false;
         }
         return false;
@@ -230,10 +292,18 @@ protected:
 
     bool Finished() { return Probe().Find<ViewGameWin>() || Probe().Find<ViewGameFailed>(); }
 
-    // What the player does with its gold: a few towers first, then each new tower pays for an upgrade.
+    // What the player does with its gold: a few towers first, then each new tower pays for an upgrade. A tower under
+    // fire from out of reach comes first: the player saves for a shooter beside it.
     void Think(const std::vector<EnumCBody>& offered, bool build) {
         if (!build || offered.empty()) return;
         const int gold = CWorld::Instance()->GetGold();
+        if (const auto besieger = Besieger()) {
+            const EnumCBody shooter = NextShooter(offered);
+            if (Spot* spot = SpotReaching(shooter, *besieger)) {
+                if (gold >= CostOf(shooter, 0) && BuildAt(shooter, *spot)) upgradesSinceTower_ = 0;
+                return;
+            }
+        }
         Built* weakest = nullptr;
         for (Built& b : built_) {
             if (!b.selectable || b.level + 1 >= MaxLevelOf(b.kind)) continue;
@@ -251,24 +321,29 @@ protected:
 
     // Mostly shooters, with one slowing tower for every five.
     EnumCBody NextKind(const std::vector<EnumCBody>& offered) {
-        std::vector<EnumCBody> shooters;
-        bool slower = false;
-        for (EnumCBody kind : offered) {
-            if (kind == ObjectGenerator::TowerDecelerate)
-                slower = true;
-            else
-                shooters.push_back(kind);
-        }
+        const bool slower = std::ranges::find(offered, ObjectGenerator::TowerDecelerate) != offered.end();
         const int slowers = static_cast<int>(
             std::ranges::count_if(built_, [](const Built& b) { return b.kind == ObjectGenerator::TowerDecelerate; }));
         if (slower && built_.size() >= 3 && slowers * 5 < static_cast<int>(built_.size()) - 2)
             return ObjectGenerator::TowerDecelerate;
+        return NextShooter(offered);
+    }
+
+    EnumCBody NextShooter(const std::vector<EnumCBody>& offered) const {
+        std::vector<EnumCBody> shooters;
+        for (EnumCBody kind : offered) {
+            if (kind != ObjectGenerator::TowerDecelerate) shooters.push_back(kind);
+        }
         if (shooters.empty()) return offered.front();
         return shooters[built_.size() % shooters.size()];
     }
 
     Outcome Play(int level, const std::string& difficulty, bool build) {
         Outcome outcome;
+        // A second game in the same run starts from an empty field.
+        built_.clear();
+        towerLives_.clear();
+        upgradesSinceTower_ = 0;
         Math::SetRandomSeed(kSeed);
         Start();
         if (HasFatalFailure()) return outcome;
@@ -320,6 +395,7 @@ protected:
     std::vector<Built> built_;
     float cellSize_ = 1;
     int upgradesSinceTower_ = 0;
+    std::map<const CBody*, int> towerLives_;
 };
 
 class CampaignLevel : public Campaign, public testing::WithParamInterface<int> {};
