@@ -21,9 +21,9 @@ namespace {
 using enum ObjectGenerator::EnumCBody;
 using Testing::Battle;
 
-// Of the season's levels, the one with the most ground for towers: their margins may not touch, and on this map
-// fourteen fit.
-constexpr char kBattleLevel[] = "Level3";
+// Of the season's levels, the one with the most ground for towers: the forest, where thirty stand.
+constexpr char kBattleLevel[] = "Level2";
+constexpr auto kTowerKinds = {TowerCrossbow, TowerArcher, TowerFire, TowerDecelerate, TowerLightning};
 constexpr int kAlive = 1'000'000;
 constexpr int kWarmUpFrames = 240;
 constexpr int kTimedFrames = 600;
@@ -111,7 +111,7 @@ void BusyBattle(benchmark::State& state) {
     Battle battle;
     if (!StartBattle(state, battle)) return;
     // Towers first: none may be built next to a monster.
-    battle.AddTowers({TowerCrossbow, TowerArcher, TowerFire, TowerDecelerate, TowerLightning}, 30);
+    state.counters["built"] = battle.AddTowers(kTowerKinds, 30, Battle::TowerLayout::Packed);
     state.counters["fences"] = battle.AddFences(60);
     battle.AddMonsters({OrcWarrior, Goblin, OrcArcher, OrcSpear, OrcShaman}, 200);
     TimeFrames(battle, kWarmUpFrames);
@@ -127,14 +127,14 @@ void BusyBattle(benchmark::State& state) {
     state.SetLabel("target: mean at most 50 M, p99 at most 150 M, heap at most 96 MB");
 }
 
-// Dragons take no cells, so any number of them fits on the map; the towers fill all the ground near the road.
+// Dragons take no cells, so any number of them fits on the map; the towers stand as close as the rule lets them.
 double crowdOf300 = 0;
 
 void Crowd(benchmark::State& state) {
     Battle battle;
     if (!StartBattle(state, battle)) return;
     const auto monsters = static_cast<int>(state.range(0));
-    battle.AddTowers({TowerCrossbow, TowerArcher, TowerFire, TowerDecelerate, TowerLightning}, CWorld::kMaxTowers);
+    battle.AddTowers(kTowerKinds, CWorld::kMaxTowers, Battle::TowerLayout::Packed);
     battle.AddMonsters({DragonRedSmall, DragonGreenSmall, DragonRedBig, DragonGreenBig, DragonBlack}, monsters);
     TimeFrames(battle, kWarmUpFrames);
 

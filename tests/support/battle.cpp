@@ -1,6 +1,7 @@
 #include "support/battle.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/random.h"
@@ -16,6 +17,7 @@
 #include "objects/body.h"
 #include "objects/body_factory.h"
 #include "objects/placement/fence_manager.h"
+#include "objects/towers/base_tower_controller.h"
 #include "platform/config_manager.h"
 #include "platform/input/touch_manager.h"
 #include "platform/reset.h"
@@ -70,6 +72,65 @@ std::vector<GridCell> GroundNearRoad(std::uint16_t ground, int reach) {
 }
 
 vector2d<float> CentreOf(GridCell cell) { return Road().CornerOf(cell) + Road().CellSize() * 0.5f; }
+
+float MarginOf(float footprint) { return footprint + BaseTowerController::deltaShaperadiusSmallLarge; }
+
+// The footprints of the kinds, in their order.
+std::vector<float> FootprintsOf(std::initializer_list<ObjectGenerator::EnumCBody> kinds) {
+    std::vector<float> footprints;
+    for (const ObjectGenerator::EnumCBody kind : kinds) {
+        const AutoRef<CBody> body = ObjectGenerator::AbstractFactoryCBody::Instance()->Create(kind);
+        const auto* tower = body ? dynamic_cast<const BaseTowerController*>(body->GetController().Get()) : nullptr;
+        footprints.push_back(tower ? tower->BuildingSize() : 0.0f);
+    }
+    return footprints;
+}
+
+// A sweep across the grid: cells in the order of `first` . cell, ties in the order of `then` . cell. Rows and
+// columns either way, and both diagonals either way.
+struct Sweep {
+    GridCell first;
+    GridCell then;
+};
+constexpr Sweep kSweeps[] = {
+    {{0, 1}, {1, 0}},   {{0, 1}, {-1, 0}},   {{0, -1}, {1, 0}}, {{0, -1}, {-1, 0}},
+    {{1, 0}, {0, 1}},   {{1, 0}, {0, -1}},   {{-1, 0}, {0, 1}}, {{-1, 0}, {0, -1}},
+    {{1, 1}, {1, 0}},   {{1, 1}, {-1, 0}},   {{1, -1}, {1, 0}}, {{1, -1}, {-1, 0}},
+    {{-1, -1}, {1, 0}}, {{-1, -1}, {-1, 0}}, {{-1, 1}, {1, 0}}, {{-1, 1}, {-1, 0}},
+};
+
+int Dot(GridCell a, GridCell b) { return a.x * b.x + a.y * b.y; }
+
+// Where towers of the footprints given, in turn, stand in the order of the sweep, up to `count`. The towers are
+// put on the grid alone, without bodies, and taken off again.
+std::vector<GridCell> StandInSweep(std::vector<GridCell> ground, const Sweep& sweep,
+                                   const std::vector<float>& footprints, int count) {
+    std::ranges::stable_sort(ground, {}, [&](GridCell c) {
+        return std::pair{Dot(sweep.first, c), Dot(sweep.then, c)};
+    });
+    std::vector<GridCell> stood;
+    for (const GridCell cell : ground) {
+        if (static_cast<int>(stood.size()) == count) break;
+        const float footprint = footprints[stood.size() % footprints.size()];
+        if (Road().SetTowerAtPosition(CentreOf(cell), footprint, MarginOf(footprint), {}) == PlaneRoad::kTowerPlaced)
+            stood.push_back(cell);
+    }
+    for (std::size_t i = 0; i < stood.size(); ++i) {
+        const float footprint = footprints[i % footprints.size()];
+        Road().RemoveTowerAtPosition(CentreOf(stood[i]), footprint, MarginOf(footprint));
+    }
+    return stood;
+}
+
+// The cells of the sweep that stands the most towers; the first such sweep when several tie.
+std::vector<GridCell> PackedGround(std::vector<GridCell> ground, const std::vector<float>& footprints, int count) {
+    std::vector<GridCell> best;
+    for (const Sweep& sweep : kSweeps) {
+        std::vector<GridCell> stood = StandInSweep(ground, sweep, footprints, count);
+        if (stood.size() > best.size()) best = std::move(stood);
+    }
+    return best;
+}
 
 UserInterface::UserInterface* Interface(CGame* game) { return game ? game->GetUserInterface() : nullptr; }
 
@@ -167,17 +228,22 @@ int Battle::AddMonsters(std::initializer_list<ObjectGenerator::EnumCBody> kinds,
     return added;
 }
 
-int Battle::AddTowers(std::initializer_list<ObjectGenerator::EnumCBody> kinds, int count) {
+int Battle::AddTowers(std::initializer_list<ObjectGenerator::EnumCBody> kinds, int count, TowerLayout layout) {
+    if (kinds.size() == 0) return 0;
+    std::vector<GridCell> ground = GroundNearRoad(CellTowerGround, kTowerReach);
+    if (layout == TowerLayout::Packed) ground = PackedGround(std::move(ground), FootprintsOf(kinds), count);
     auto& factory = *ObjectGenerator::AbstractFactoryCBody::Instance();
+    CWorld& world = *CWorld::Instance();
     int built = 0;
-    for (const GridCell cell : GroundNearRoad(CellTowerGround, kTowerReach)) {
-        if (built == count) break;
+    for (const GridCell cell : ground) {
+        // A refused tower keeps its place in the world's list until the next frame, and a full list drops the rest.
+        if (built == count || world.Towers().size() == CWorld::kMaxTowers) break;
         if (Road().CellState(cell) & CellTower) continue;
         const AutoRef<CBody> body = factory.Create(kinds.begin()[built % kinds.size()]);
         if (!body || !body->GetController()) continue;
         body->SetPositionOnPlane(CentreOf(cell));
         IsometryGraphicEngine::Instance()->PushObject(body);
-        CWorld::Instance()->AddTower(body);
+        world.AddTower(body);
         body->update(0);
         if (body->GetController()->IsDeallocated()) continue;
         ++built;

@@ -41,9 +41,19 @@ public:
 
     // Adds `count` monsters of the kinds given, in turn, on cells of the road spread over the whole map.
     int AddMonsters(std::initializer_list<ObjectGenerator::EnumCBody> kinds, int count);
-    // Builds up to `count` towers of the kinds given, in turn, on free tower ground near the road, as close to it
-    // as they fit. Answers how many stand.
-    int AddTowers(std::initializer_list<ObjectGenerator::EnumCBody> kinds, int count);
+    // Where AddTowers builds. Either way the game holds each tower to the player's rule: its footprint on free tower
+    // ground, and its margin clear of every other tower's.
+    enum class TowerLayout {
+        // The cells nearest the road first, each tried in turn. A refused tower keeps its place in the world's list
+        // of towers until the next frame, so after some hundreds of refusals no more are tried.
+        NearRoad,
+        // Of several sweeps across the ground near the road, the one that stands the most towers, tried on the grid
+        // alone first: every tower built stands.
+        Packed,
+    };
+    // Builds up to `count` towers of the kinds given, in turn. Answers how many stand.
+    int AddTowers(std::initializer_list<ObjectGenerator::EnumCBody> kinds, int count,
+                  TowerLayout layout = TowerLayout::NearRoad);
     // Draws fences of up to `segments` segments in short strokes on fence ground near the road. Answers how many
     // the world holds.
     int AddFences(int segments);
