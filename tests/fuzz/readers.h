@@ -16,5 +16,7 @@ struct Reader {
 std::span<const Reader> Readers();
 // Null for an unknown name.
 const Reader* FindReader(std::string_view name);
+// Ends the host or the game that the readers share; the next read starts a new one. Call it before the program ends.
+void Release();
 
 }  // namespace Fuzz

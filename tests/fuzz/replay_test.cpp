@@ -12,7 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(FuzzCases, EveryKeptInputReadsWithoutFault) {
+class FuzzCases : public testing::Test {
+protected:
+    void TearDown() override { Fuzz::Release(); }
+};
+
+TEST_F(FuzzCases, EveryKeptInputReadsWithoutFault) {
     int replayed = 0;
     for (const auto& folder : fs::directory_iterator(QUORVATH_FUZZ_CASES)) {
         const Fuzz::Reader* reader = Fuzz::FindReader(folder.path().filename().string());
@@ -29,7 +34,7 @@ TEST(FuzzCases, EveryKeptInputReadsWithoutFault) {
 }
 
 // The readers also meet empty and truncated files in the wild; each must shrug them off.
-TEST(FuzzCases, EveryReaderTakesNothingAndNoise) {
+TEST_F(FuzzCases, EveryReaderTakesNothingAndNoise) {
     const std::vector<std::uint8_t> noise{0xff, 0xff, 0xff, 0x7f, 0x00, 0x80, '<', '{', '"', 0xfe, 0xff, 0xff, 0xff};
     for (const Fuzz::Reader& reader : Fuzz::Readers()) {
         SCOPED_TRACE(reader.name);

@@ -85,15 +85,19 @@ bool PlaneRoad::LoadFromFile(const char* path, const DefenceManager& defence) {
     ResetFinders();
     std::vector<std::uint8_t> bytes;
     if (!ReadAllFile(path, bytes)) return false;  // the file layer has logged it
+    return LoadFromBytes(bytes, path, defence);
+}
+
+bool PlaneRoad::LoadFromBytes(std::span<const std::uint8_t> bytes, const char* name, const DefenceManager& defence) {
     std::string error;
     const std::optional<LevelFieldFile> file = LevelFieldFile::Read(bytes, error);
     if (!file) {
-        Log("The ground of the map \"%s\" %s", path, error.c_str());
+        Log("The ground of the map \"%s\" %s", name, error.c_str());
         return false;
     }
     Load(*file, defence.GetGateObject());
     if (!pointGenerator_->HasPoints()) {
-        Log("The ground of the map \"%s\" leaves monsters nowhere to enter", path);
+        Log("The ground of the map \"%s\" leaves monsters nowhere to enter", name);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "core/ref.h"
 #include "core/singleton.h"
@@ -53,6 +54,8 @@ public:
     // False, with a log line naming the file, when it is missing, malformed or leaves no spawn point.
     // Bodies undo their own marks, so all of them must be gone before a load or a restart.
     bool LoadFromFile(const char* path, const DefenceManager& defence);
+    // The same for the bytes of such a file; `name` is the file that the log line names.
+    bool LoadFromBytes(std::span<const std::uint8_t> bytes, const char* name, const DefenceManager& defence);
     void Load(const LevelFieldFile& file, const WeakRef<CBody>& gate);
     void RestartLevel(const DefenceManager& defence);
     // Forgets the extra costs and computes both maps and the spawn points afresh.
