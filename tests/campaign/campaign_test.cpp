@@ -340,10 +340,6 @@ protected:
 
     Outcome Play(int level, const std::string& difficulty, bool build) {
         Outcome outcome;
-        // A second game in the same run starts from an empty field.
-        built_.clear();
-        towerLives_.clear();
-        upgradesSinceTower_ = 0;
         Math::SetRandomSeed(kSeed);
         Start();
         if (HasFatalFailure()) return outcome;
@@ -417,11 +413,11 @@ TEST_P(CampaignLevel, IsLostWithoutBuilding) {
 // Easy and Hard are measured by hand, outside CI: QUORVATH_MEASURE_CAMPAIGN=1 campaign_tests prints their outcomes.
 class CampaignMeasure : public Campaign, public testing::WithParamInterface<int> {};
 
-TEST_P(CampaignMeasure, OnEasyAndHard) {
-    Play(GetParam(), "Easy", true);
-    Quit();
-    Play(GetParam(), "Hard", true);
-}
+// Each difficulty is a first launch of its own: a second game in one run would start from the first one's settings
+// and progress.
+TEST_P(CampaignMeasure, OnEasy) { Play(GetParam(), "Easy", true); }
+
+TEST_P(CampaignMeasure, OnHard) { Play(GetParam(), "Hard", true); }
 
 std::string LevelName(const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); }
 
