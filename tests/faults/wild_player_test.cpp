@@ -13,8 +13,10 @@
 
 #include "engine/events.h"
 #include "game/session/game.h"
+#include "platform/crypto_service.h"
 #include "platform/input/touch_manager.h"
 #include "screens/screen_fixture.h"
+#include "stats/statistics_manager.h"
 #include "ui/atlases.h"
 #include "ui/compose.h"
 
@@ -82,7 +84,17 @@ protected:
     int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
     // Opens the game with the next of the openings, fingers off the glass; half the time the player first watches.
+    // Between two launches the player may install the game afresh, or come back much further on, with every level
+    // open, so that the battles are not always the first level's.
     void Launch() {
+        Quit();
+        if (launches > 0 && OneIn(kReinstallOneIn)) {
+            ++reinstalls;
+            for (const auto& entry : std::filesystem::directory_iterator(userFiles.Path()))
+                std::filesystem::remove_all(entry.path());
+        } else if (launches > 0 && OneIn(kFurtherOnOneIn)) {
+            OpenEveryLevel();
+        }
         CGame::exitKind = ExitNone;
         for (Finger& finger : fingers) finger.down = false;
         ASSERT_NO_FATAL_FAILURE(Start());
@@ -96,10 +108,33 @@ protected:
         if (Chance(500)) watching = Between(1, kLongestWatch);
     }
 
+    // The progress the game last saved, with every level open.
+    void OpenEveryLevel() {
+        const CryptoService scrambler;
+        std::string progress = scrambler.DecryptString(userFiles.Read(Statistics::kProgressFileName));
+        constexpr std::string_view kShut = R"(IsOpen="false")";
+        constexpr std::string_view kOpen = R"(IsOpen="true")";
+        for (size_t at = progress.find(kShut); at != std::string::npos; at = progress.find(kShut, at))
+            progress.replace(at, kShut.size(), kOpen);
+        const std::vector<std::uint8_t> bytes = scrambler.CryptString(progress);
+        userFiles.Write(Statistics::kProgressFileName,
+                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    }
+
+    static std::string LevelInPlay() {
+        const auto* statistics = Statistics::StatisticsManager::Instance();
+        const auto season = statistics ? statistics->ActiveSeason() : nullptr;
+        const auto level = season ? season->ActiveLevel() : nullptr;
+        return level ? season->Id() + " " + level->Id() : "no level";
+    }
+
     // Each arrival on a screen, and each frame drawn there.
     void Count(int frames) {
         const BuilderType screen = Screen();
-        if (screen != lastScreen) ++visits[screen];
+        if (screen != lastScreen) {
+            ++visits[screen];
+            if (screen == BuilderPlay) ++battles[LevelInPlay()];
+        }
         lastScreen = screen;
         framesOn[screen] += frames;
     }
@@ -146,10 +181,14 @@ protected:
     }
 
     // Random taps seldom find the way from the menu into a battle, so now and then the player takes it on purpose:
-    // a season, a level and a difficulty, each at random and each only if it is there.
+    // a season, a level and a difficulty, each at random from the season table and each only if it is open.
     void HeadForABattle() {
-        const std::string season = "IconSeason" + std::to_string(std::uniform_int_distribution<int>(1, 3)(random));
-        const std::string level = std::to_string(std::uniform_int_distribution<int>(1, 5)(random));
+        const auto& seasons = Statistics::StatisticsManager::Instance()->Seasons();
+        if (seasons.empty()) return;
+        const int seasonIndex = Between(1, static_cast<int>(seasons.size()));
+        const std::string season = "IconSeason" + std::to_string(seasonIndex);
+        const int levels = static_cast<int>(seasons[seasonIndex - 1]->Levels().size());
+        const std::string level = std::to_string(Between(1, std::max(levels, 1)));
         const char* const difficulties[] = {"Easy", "Normal", "Hard"};
         host->RunFor(kFadeMs);
         TapPicture(kMainMenu, "ButtonPlayEnabled");
@@ -171,13 +210,17 @@ protected:
     std::mt19937 random{static_cast<std::mt19937::result_type>(FromEnvironment("QUORVATH_WILD_SEED", 1))};
     // Long enough for a slide show or a wave to run its course.
     static constexpr int kLongestWatch = 1000;
+    static constexpr int kReinstallOneIn = 8;
+    static constexpr int kFurtherOnOneIn = 6;
 
     Finger fingers[3];
     int launches = 0;
+    int reinstalls = 0;
     int watching = 0;
     BuilderType lastScreen = BuilderNone;
     std::map<BuilderType, int> visits;
     std::map<BuilderType, int> framesOn;
+    std::map<std::string, int> battles;
 };
 
 TEST_F(WildPlayer, NeverCrashesHangsOrIsTrapped) {
@@ -234,12 +277,19 @@ TEST_F(WildPlayer, NeverCrashesHangsOrIsTrapped) {
                    std::to_string(count) + "x " + std::to_string(framesOn[screen]) + " frames,";
     }
     if (!visited.empty()) visited.pop_back();
+    std::string levels;
+    for (const auto& [level, count] : battles) levels += " " + level + " " + std::to_string(count) + "x,";
+    if (!levels.empty()) levels.pop_back();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
     RecordProperty("screens", visited);
+    RecordProperty("battles", levels);
     RecordProperty("launches", launches);
     RecordProperty("quits", quits);
-    std::printf("%d frames on the screens:%s; %d launches, %d of them after quitting; %lld s\n", frames,
-                visited.c_str(), launches, quits, static_cast<long long>(seconds.count()));
+    RecordProperty("reinstalls", reinstalls);
+    std::printf(
+        "%d frames on the screens:%s; battles:%s; %d launches, %d of them after quitting, %d after a new "
+        "install; %lld s\n",
+        frames, visited.c_str(), levels.c_str(), launches, quits, reinstalls, static_cast<long long>(seconds.count()));
     EXPECT_GE(visits.size(), 2u) << "the player never left the first screen";
 }
 
