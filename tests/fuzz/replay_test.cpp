@@ -1,4 +1,5 @@
-// Replays every input that once broke a reader, so that the mended readers stay mended without a fuzzer.
+// Replays every kept input: those that once broke a reader, so that the mended readers stay mended without a fuzzer,
+// and the saves, damaged in the ways a save can be, that a whole game has to resume.
 #include <gtest/gtest.h>
 
 #include <filesystem>

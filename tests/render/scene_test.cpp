@@ -43,14 +43,16 @@ TEST_F(Map, WithBadFilesIsRefusedWithOneLogLineAndStillDraws) {
     Start();
     assets.Write("garbled.png", "no picture");
     WriteMap("low", 1024, 100);
+    WriteMap("narrow", 1, kMapHeight);
     for (const std::string name : {"flat", "short", "long"}) WriteMap(name, kMapWidth, kMapHeight);
     std::filesystem::remove(assets.Path() / "flat.engine_");
     WriteFile("short.engine_", WriteDepthMap(std::vector<std::int16_t>(kMapWidth * kMapHeight - 1)));
     WriteFile("long.engine_", WriteDepthMap(std::vector<std::int16_t>(kMapWidth * kMapHeight + 1)));
 
     const std::uint16_t painted = MapColour(650, 250);
-    const std::pair<const char*, std::uint16_t> kCases[] = {{"absent", 0},     {"garbled", 0},     {"low", 0},
-                                                            {"flat", painted}, {"short", painted}, {"long", painted}};
+    const std::pair<const char*, std::uint16_t> kCases[] = {{"absent", 0},    {"garbled", 0},    {"low", 0},
+                                                            {"narrow", 0},    {"flat", painted}, {"short", painted},
+                                                            {"long", painted}};
     for (const auto& [name, colour] : kCases) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(Renderer().LoadFromFile("map"));

@@ -116,6 +116,9 @@ bool IsometryGraphicEngine::LoadPicture(const std::string& path) {
         Log("%s: the map is missing or is no colour picture", path.c_str());
     } else if (ResetMap(size); size.y < screenBox_.viewHeight) {
         Log("%s: the map has %d rows, and the view needs %d", path.c_str(), size.y, screenBox_.viewHeight);
+    } else if (screenBox_.viewWidth <= 0 || screenBox_.viewHeight <= 0) {
+        // The view takes the map's width when the map is narrower than the screen, and so may shrink to nothing.
+        Log("%s: the map has %d columns, too few to show", path.c_str(), size.x);
     } else {
         ConvertToRgb565(picture, pristine_.colours.data());
         return true;
