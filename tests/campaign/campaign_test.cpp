@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -298,10 +299,15 @@ protected:
         if (!build || offered.empty()) return;
         const int gold = CWorld::Instance()->GetGold();
         if (const auto besieger = Besieger()) {
-            const EnumCBody shooter = NextShooter(offered);
-            if (Spot* spot = SpotReaching(shooter, *besieger)) {
-                if (gold >= CostOf(shooter, 0) && BuildAt(shooter, *spot)) upgradesSinceTower_ = 0;
-                return;
+            std::vector<EnumCBody> shooters;
+            std::ranges::copy_if(offered, std::back_inserter(shooters),
+                                 [](EnumCBody kind) { return kind != ObjectGenerator::TowerDecelerate; });
+            std::ranges::sort(shooters, {}, [](EnumCBody kind) { return CostOf(kind, 0); });
+            for (EnumCBody shooter : shooters) {
+                if (Spot* spot = SpotReaching(shooter, *besieger)) {
+                    if (gold >= CostOf(shooter, 0) && BuildAt(shooter, *spot)) upgradesSinceTower_ = 0;
+                    return;
+                }
             }
         }
         Built* weakest = nullptr;
