@@ -12,6 +12,7 @@
 
 #include "game/field/camera_file.h"
 #include "platform/audio/sound_spec.h"
+#include "platform/display_manager.h"
 #include "platform/files.h"
 #include "platform/graphics/image.h"
 #include "platform/reset.h"
@@ -282,6 +283,28 @@ TEST_F(Pack, HoldsEveryPictureSoundAndFileThatTheGameAsksFor) {
             EXPECT_NE(xml.find("Achievements"), std::string::npos) << store;
             EXPECT_NE(xml.find("grp.leaderboard_total_score_"), std::string::npos) << store;
         }
+    }
+}
+
+// The building ring writes a tower's life and attack over these pictures, shrinking the number to the picture's box: a
+// shape much narrower than its box lets a long number run off its sides.
+TEST_F(Pack, GaugesFillTheWidthOfTheirBoxesWhereTheirNumbersGo) {
+    constexpr float kLeastCover = 0.9f;
+    CIwImage atlas;
+    atlas.LoadFromFile(GetResourceUIPath(Atlas::kPlayBuilder));
+    ASSERT_GT(atlas.GetWidth(), 0);
+    ASSERT_EQ(atlas.GetFormat(), Engine::PixelFormat::RGBA8888);
+    const UITexture uvMap(Atlas::kPlayBuilder);
+    for (const char* id : {"IndicatorArmorFull", "IndicatorArmorEmpty", "IndicatorAttacFull", "IndicatorAttacEmpty"}) {
+        SCOPED_TRACE(id);
+        const UITexture::Uvs uvs = uvMap.GetUvsById(id);
+        const int left = static_cast<int>(uvs.uv0.x * atlas.GetWidth());
+        const int right = static_cast<int>(uvs.uv1.x * atlas.GetWidth());
+        const int middle = static_cast<int>((uvs.uv0.y + uvs.uv1.y) * 0.5f * atlas.GetHeight());
+        const std::uint8_t* row = atlas.GetTexels() + middle * atlas.GetPitch();
+        int opaque = 0;
+        for (int x = left; x < right; ++x) opaque += row[4 * x + 3] > 128;
+        EXPECT_GE(static_cast<float>(opaque), kLeastCover * static_cast<float>(right - left));
     }
 }
 
