@@ -121,6 +121,14 @@ TEST_F(Services, ADueRatingAsksOnTheSeasonPageAndTheBannerWaitsForTheAnswer) {
     ASSERT_TRUE(RunUntil([&] { return Probe().Find<RateUsView>(); }, 3000));
     EXPECT_NE(Probe().Text("Enjoying Quorvath?"), nullptr);
     EXPECT_FALSE(IsBannerShown(*ads));
+    for (const char* caption : {"Not Now", "Rate"}) {
+        auto* label = Probe().Text(caption);
+        ASSERT_NE(label, nullptr) << caption;
+        const AutoRef<ControlElement> button = label->GetParent().Lock();
+        ASSERT_TRUE(button);
+        EXPECT_LE(label->GetSize().y, button->GetSize().y) << caption << " stands taller than its button";
+        EXPECT_LE(label->GetSize().x, button->GetSize().x) << caption;
+    }
     ASSERT_NO_FATAL_FAILURE(Tap("Not Now"));
     ASSERT_TRUE(RunUntil([&] { return !Probe().Find<RateUsView>(); }));
     EXPECT_EQ(ConfigManager::Instance()->Rate(), ConfigManager::RateCounting);

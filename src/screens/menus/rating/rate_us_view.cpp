@@ -57,7 +57,8 @@ AutoRef<Button> RateUsView::CreateButton(const std::string& text, float width) {
     button->SetTextures(Atlas::kRateUs, "ButtonZeroEnabled", "ButtonZeroSelected", "ButtonZeroDisabled");
     button->SetSizeByWidth(width);
     button->VerticalAlignment(VAlignmentCenter);
-    button->AddChild(MakeCaption(text, kCaptionShare * LongSide(*button), kCaptionShare * button->GetSize().x,
+    // Sized to the button's height: a short word sized to its width would stand taller than the button.
+    button->AddChild(MakeCaption(text, kCaptionShare * button->GetSize().y, kCaptionShare * button->GetSize().x,
                                  Style::defaultLabelRateUsButtonColor));
     return button;
 }
