@@ -286,25 +286,59 @@ TEST_F(Pack, HoldsEveryPictureSoundAndFileThatTheGameAsksFor) {
     }
 }
 
-// The building ring writes a tower's life and attack over these pictures, shrinking the number to the picture's box: a
-// shape much narrower than its box lets a long number run off its sides.
-TEST_F(Pack, GaugesFillTheWidthOfTheirBoxesWhereTheirNumbersGo) {
-    constexpr float kLeastCover = 0.9f;
-    CIwImage atlas;
-    atlas.LoadFromFile(GetResourceUIPath(Atlas::kPlayBuilder));
-    ASSERT_GT(atlas.GetWidth(), 0);
-    ASSERT_EQ(atlas.GetFormat(), Engine::PixelFormat::RGBA8888);
-    const UITexture uvMap(Atlas::kPlayBuilder);
-    for (const char* id : {"IndicatorArmorFull", "IndicatorArmorEmpty", "IndicatorAttacFull", "IndicatorAttacEmpty"}) {
-        SCOPED_TRACE(id);
-        const UITexture::Uvs uvs = uvMap.GetUvsById(id);
-        const int left = static_cast<int>(uvs.uv0.x * atlas.GetWidth());
-        const int right = static_cast<int>(uvs.uv1.x * atlas.GetWidth());
-        const int middle = static_cast<int>((uvs.uv0.y + uvs.uv1.y) * 0.5f * atlas.GetHeight());
-        const std::uint8_t* row = atlas.GetTexels() + middle * atlas.GetPitch();
-        int opaque = 0;
-        for (int x = left; x < right; ++x) opaque += row[4 * x + 3] > 128;
-        EXPECT_GE(static_cast<float>(opaque), kLeastCover * static_cast<float>(right - left));
+// A sub-image's texels in its atlas.
+struct Patch {
+    const CIwImage& atlas;
+    int left, top, width, height;
+
+    std::uint8_t AlphaAt(float x, float y) const {
+        const int column = left + static_cast<int>(x * static_cast<float>(width));
+        const int row = top + static_cast<int>(y * static_cast<float>(height));
+        return atlas.GetTexels()[row * atlas.GetPitch() + 4 * column + 3];
+    }
+};
+
+Patch PatchOf(const CIwImage& atlas, const UITexture& uvMap, const char* id) {
+    const UITexture::Uvs uvs = uvMap.GetUvsById(id);
+    const auto w = static_cast<float>(atlas.GetWidth()), h = static_cast<float>(atlas.GetHeight());
+    return {atlas, static_cast<int>(uvs.uv0.x * w), static_cast<int>(uvs.uv0.y * h),
+            static_cast<int>((uvs.uv1.x - uvs.uv0.x) * w), static_cast<int>((uvs.uv1.y - uvs.uv0.y) * h)};
+}
+
+// Where the screens lay a picture over text, the picture's shape has to leave the text room.
+TEST_F(Pack, PicturesDrawnOverNumbersLeaveThemRoom) {
+    {
+        // The building ring writes a tower's life and attack over these and shrinks the number to the picture's box:
+        // a shape much narrower than its box lets a long number run off its sides.
+        SCOPED_TRACE("gauges");
+        CIwImage atlas;
+        atlas.LoadFromFile(GetResourceUIPath(Atlas::kPlayBuilder));
+        ASSERT_GT(atlas.GetWidth(), 0);
+        ASSERT_EQ(atlas.GetFormat(), Engine::PixelFormat::RGBA8888);
+        const UITexture uvMap(Atlas::kPlayBuilder);
+        for (const char* id :
+             {"IndicatorArmorFull", "IndicatorArmorEmpty", "IndicatorAttacFull", "IndicatorAttacEmpty"}) {
+            SCOPED_TRACE(id);
+            const Patch gauge = PatchOf(atlas, uvMap, id);
+            int opaque = 0;
+            for (int x = 0; x < gauge.width; ++x)
+                opaque += gauge.AlphaAt(static_cast<float>(x) / gauge.width, 0.5f) > 128;
+            EXPECT_GE(static_cast<float>(opaque), 0.9f * static_cast<float>(gauge.width));
+        }
+    }
+    {
+        // The win screen pins the new-best badge's box to the right of the victory banner, which hangs it over the
+        // right end of the statistics: its lower left part must stay clear.
+        SCOPED_TRACE("new-best badge");
+        CIwImage atlas;
+        atlas.LoadFromFile(GetResourceUIPath(Atlas::kPlayBuilderMenuWon));
+        ASSERT_EQ(atlas.GetFormat(), Engine::PixelFormat::RGBA8888);
+        const Patch badge = PatchOf(atlas, UITexture(Atlas::kPlayBuilderMenuWon), "ImprovedResultIcon");
+        int covered = 0;
+        for (float y = 0.4f; y < 1; y += 0.02f) {
+            for (float x = 0; x < 0.4f; x += 0.02f) covered += badge.AlphaAt(x, y) > 16;
+        }
+        EXPECT_EQ(covered, 0);
     }
 }
 
