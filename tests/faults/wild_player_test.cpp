@@ -224,9 +224,10 @@ protected:
 };
 
 TEST_F(WildPlayer, NeverCrashesHangsOrIsTrapped) {
-    const int frames = FromEnvironment("QUORVATH_WILD_FRAMES", 4000);
     // Long enough for a battle to change what it shows, and for a dialog to be found and tapped.
     constexpr int kTrappedAfter = 6000;
+    // Twice that, so that even the short run can find a screen with no way out.
+    const int frames = FromEnvironment("QUORVATH_WILD_FRAMES", 2 * kTrappedAfter);
     constexpr int kLookEvery = 50;
     // About once a minute of play the player closes the game and opens it again.
     constexpr int kRelaunchOneIn = 4000;
@@ -239,9 +240,11 @@ TEST_F(WildPlayer, NeverCrashesHangsOrIsTrapped) {
     int lastChange = 0;
     int quits = 0;
     for (int frame = 0; frame < frames; ++frame) {
-        // After leaving by the exit menu a new start is the only way on.
+        // After leaving by the exit menu a new start is the only way on. A player whose screen has stood still for
+        // longer than a watch lasts stays on it, so that closing the game seldom hides a screen with no way out.
         const bool quit = CGame::exitKind == ExitQuitting;
-        if (quit || OneIn(kRelaunchOneIn)) {
+        const bool standingStill = frame - lastChange > kLongestWatch;
+        if (quit || (!standingStill && OneIn(kRelaunchOneIn))) {
             quits += quit;
             ASSERT_NO_FATAL_FAILURE(Launch());
             lastChange = frame;
