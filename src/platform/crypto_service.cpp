@@ -74,6 +74,7 @@ bool ParseXml(TiXmlDocument& doc, const std::string& text, const std::string& so
         Log("%s: not well-formed XML: a character is not UTF-8", source.c_str());
         return false;
     }
+    // TinyXML has no hook for its own allocations, so a parsed document lives on the heap, whatever arena is current.
     doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (doc.Error()) Log("%s: not well-formed XML: %s", source.c_str(), doc.ErrorDesc());
     return !doc.Error();

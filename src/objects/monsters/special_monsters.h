@@ -58,4 +58,5 @@ public:
 protected:
     float PutWeightToDirection(std::span<DirectionChoice::Candidate> candidates) override;
     bool IsAllowAttackObject(const ObjectIntersectType& /*blocker*/) override { return true; }
+    // He trails no fire: the game has no such effect to give him, so he keeps no handle to one nor steps to steer it.
 };

@@ -48,5 +48,6 @@ private:
     void DropPointer();
 
     TPicker pointer_;
+    // There is no shown flag, as nothing would ever raise it; GetPlacement() tells whether a ghost is on the field.
     Placement placement_ = Placement::None;
 };

@@ -35,6 +35,7 @@ JavaBridge::~JavaBridge() { std::erase(AllBridges(), this); }
 
 int JavaBridge::Init() {
     if (!class_.expired()) return kS3eSuccess;
+    // A bridge that gave up stays unavailable, and says so: reported as up, it would promise calls that do nothing.
     if (gaveUp_) return kS3eFailure;
     if (Start()) {
         s3eEdkJniTrace(info_.traceName, "%s init success", info_.traceName);

@@ -88,6 +88,8 @@ void UIGraphics::DrawImage(CIwTexture* texture, Point uv0, Point uv1, const UIRe
 
 void UIGraphics::DrawImage(const UITextureProxy* image, const UIRect& rect, Point from, Point to,
                            const UIColour& colour, float scale) const {
+    // A picture that could not be read is drawn as no picture at all, not as a blank box in its place. Loading it
+    // was logged.
     if (image && !image->HasArea()) image = nullptr;
     Point uv0{0, 0};
     Point uv1{1, 1};

@@ -26,6 +26,7 @@ void UITexture::LoadFromFile() {
     if (fileName_ == kPlaceholderName) return;
     const std::string path = GetResourceUIPath(fileName_);
     CIwTexture::LoadFromFile(path);
+    // Said here, as the screens only show a gap where the picture should be.
     if (GetWidth() == 0) Log("Can't read the picture %s", PlatformPathFormatOrigin(path).c_str());
 }
 

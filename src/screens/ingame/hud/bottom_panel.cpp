@@ -125,6 +125,8 @@ void ViewGame::OnLoadedLevel(IUnknownObject*, Model::EventArgLoadedLevel* level)
     if (!level) return;
     InvalidateLabels();
     towerStrip_->RemoveAllChild();
+    // Each level measures its strip afresh: one narrowed to scroll for an earlier level would otherwise stay narrow,
+    // and scrolled where it was left, however few buttons this level has.
     towerStrip_->SetScrollPosition({0, 0});
     towerStrip_->SetSizeToContent(true);
     for (const EnumCBody kind : level->kinds) AddTowerButton(kind);

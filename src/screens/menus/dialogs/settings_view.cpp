@@ -169,6 +169,7 @@ void SettingsView::AddCloseButton(const Sizes& sizes) {
     mainPanel_->AddChild(closeButton_);
 }
 
+// The rows differ only in the switch they flip, so one handler serves them all and finds the switch by its row.
 void SettingsView::OnCheckBoxChange(ControlElement* rowPanel, Model::EventArg*) {
     const auto row = std::ranges::find(rows_, rowPanel, [](const Row& each) { return each.panel.Get(); });
     if (row == rows_.end()) return;
