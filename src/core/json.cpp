@@ -96,6 +96,7 @@ public:
 private:
     bool Step() {
         switch (*at_) {
+        // Only a real line feed ends a line of the file: an escaped one inside a string is part of its value.
         case '\n': ++line_; return Skip();
         case ' ':
         case '\t':
@@ -230,6 +231,25 @@ private:
     int line_ = 1;
 };
 
+// Tabs and line breaks go before parsing, even inside strings and tokens, so that a value broken over lines or
+// padded with tabs reads as it always has.
+bool IsDroppedBeforeParsing(char c) { return c == '\t' || c == '\n' || c == '\r'; }
+
+// The line of `data` on which its `kept`-th byte that survives the dropping stands. The parser never sees the line
+// feeds, so the line a map maker needs is counted here, in the file as written: real line feeds only, which also
+// suits CR LF line ends.
+int LineOfKeptByte(std::string_view data, size_t kept) {
+    int line = 1;
+    for (const char c : data) {
+        if (c == '\n') {
+            ++line;
+        } else if (!IsDroppedBeforeParsing(c) && kept-- == 0) {
+            break;
+        }
+    }
+    return line;
+}
+
 }  // namespace
 
 const json_value* json_value::find(const char* memberName) const {
@@ -283,8 +303,12 @@ bool JsonDocument::Parse(const char* data, long length, const char* path) {
     root_ = nullptr;
     if (data && length > 0) {
         auto* text = static_cast<char*>(arena_.malloc(length + 1));
-        *std::copy_if(data, data + length, text, [](char c) { return c != '\t' && c != '\n' && c != '\r'; }) = '\0';
+        *std::copy_if(data, data + length, text, [](char c) { return !IsDroppedBeforeParsing(c); }) = '\0';
         root_ = json_parse(text, error, arena_);
+        if (error.description) {
+            const auto offset = static_cast<size_t>(error.position - text);
+            error.line = LineOfKeptByte({data, static_cast<size_t>(length)}, offset);
+        }
     }
     if (error.description) {
         const std::string source = path ? path + std::string(": ") : "";

@@ -55,8 +55,8 @@ class JsonDocument {
 public:
     using FileOpener = FILE* (*)(const char* path, const char* mode);
 
-    // Both log what is wrong and answer false. Tabs and line breaks are dropped first, even inside strings.
-    // The game passes android_fopen as the opener.
+    // Both log what is wrong, with the line of the text it stands on, and answer false. Tabs and line breaks are
+    // dropped first, even inside strings. The game passes android_fopen as the opener.
     bool parse(const char* path, FileOpener open = std::fopen);
     bool parseFromData(const char* data, long length) { return Parse(data, length, nullptr); }
 

@@ -1,8 +1,11 @@
 #include "core/json.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "support/log_capture.h"
 
@@ -57,6 +60,34 @@ TEST(Json, EachMistakeGivesItsOwnLogLine) {
     }
     JsonDocument blank;
     EXPECT_FALSE(Parse(blank, "  "));
+}
+
+TEST(Json, AMistakeNamesTheLineOfTheFileItStandsOn) {
+    constexpr struct {
+        std::string_view text;
+        int line;
+    } kCases[] = {
+        {"[1,2]]", 1},
+        {"{\n  \"a\": \"one\\ntwo\",\n  ]\n}", 3},  // the escaped line feed on line 2 ends no line
+        {"{\r\n\t\"a\": 1,\r\n\t\"b\": [1}\r\n}\r\n", 3},
+        {"[1,\n2", 2},
+    };
+    const std::string path = testing::TempDir() + "json_lines_" + std::to_string(getpid()) + ".json";
+    for (const auto& [text, line] : kCases) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+
+        const Testing::LogCapture log;
+        JsonDocument fromData, fromFile;
+        EXPECT_FALSE(Parse(fromData, text));
+        EXPECT_FALSE(fromFile.parse(path.c_str()));
+        const std::string said = "Error at line " + std::to_string(line) + ":";
+        EXPECT_EQ(log.Count(said), 2) << text;
+        EXPECT_EQ(log.Count(path + ": " + said), 1) << text;
+    }
+    std::remove(path.c_str());
 }
 
 TEST(Json, DeepNestingCostsNoStack) {
