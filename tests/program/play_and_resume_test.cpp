@@ -377,10 +377,15 @@ TEST(Program, TheInstalledGameStartsFromItsDesktopEntry) {
     ASSERT_EQ(program, (prefix / "bin/quorvath").string()) << entry;
     EXPECT_TRUE(fs::is_regular_file(field("Icon"))) << entry;
 
-    // The player's own folders lie in a home of the test's; the game is started from the root folder.
+    // The player's own folders lie in a home of the test's; the game is started from the root folder. The sound
+    // library is asked for a device that no machine has, so that the game meets a machine without a sound card.
     std::vector<std::string> env = screen.Environment();
-    std::erase_if(env, [](const std::string& e) { return e.starts_with("HOME=") || e.starts_with("XDG_"); });
+    std::erase_if(env, [](const std::string& e) {
+        return e.starts_with("HOME=") || e.starts_with("XDG_") || e.starts_with("SDL_AUDIODRIVER=") ||
+               e.starts_with("AUDIODEV=");
+    });
     env.push_back("HOME=" + (scratch.Path() / "home").string());
+    env.insert(env.end(), {"SDL_AUDIODRIVER=alsa", "AUDIODEV=quorvath-no-such-device"});
     const fs::path log = scratch.Path() / "installed.log";
     std::vector<std::string> command{"/bin/sh", "-c", "cd / && exec \"$0\"", program};
     std::optional<Child> game = Child::Start(command, env, log);
@@ -397,7 +402,11 @@ TEST(Program, TheInstalledGameStartsFromItsDesktopEntry) {
     EXPECT_TRUE(PollUntil(menuShown, 30s));
     screen.CloseWindow(window);
     EXPECT_EQ(game->Wait(30s), 0);
-    EXPECT_EQ(ReadText(log).find("Can't open"), std::string::npos) << ReadText(log);
+    const std::string output = ReadText(log);
+    EXPECT_EQ(output.find("Can't open"), std::string::npos) << output;
+    // Without a device the game says so in its own words, and the sound library adds none of its own.
+    EXPECT_NE(output.find("No audio device: the game is silent"), std::string::npos) << output;
+    EXPECT_EQ(output.find("ALSA lib"), std::string::npos) << output;
     EXPECT_TRUE(fs::is_regular_file(scratch.Path() / "home/.local/share/quorvath/ConfigLite.xml"))
         << "the settings were not kept in the player's data folder";
 }
