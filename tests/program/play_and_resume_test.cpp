@@ -113,6 +113,48 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
+// A desktop entry's value as a desktop reads it: its escapes undone.
+std::string EntryString(std::string_view value) {
+    std::string text;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            text += value[i];
+            continue;
+        }
+        const char escaped = value[++i];
+        text += escaped == 's' ? ' ' : escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped;
+    }
+    return text;
+}
+
+// An Exec value split into the program and its arguments, as a desktop splits it: at spaces outside double quotes,
+// with a backslash inside them taking the next character as it is, and a doubled percent sign as one.
+std::vector<std::string> ExecArguments(std::string_view value) {
+    const std::string line = EntryString(value);
+    std::vector<std::string> arguments;
+    std::optional<std::string> argument;
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (!quoted && c == ' ') {
+            if (argument) arguments.push_back(*std::exchange(argument, std::nullopt));
+            continue;
+        }
+        std::string& text = argument ? *argument : argument.emplace();
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (quoted && c == '\\' && i + 1 < line.size()) {
+            text += line[++i];
+        } else if (c == '%' && i + 1 < line.size() && line[i + 1] == '%') {
+            text += line[++i];
+        } else {
+            text += c;
+        }
+    }
+    if (argument) arguments.push_back(*argument);
+    return arguments;
+}
+
 // One run of the program, from its start to the closing of its window.
 class GameRun {
 public:
@@ -358,10 +400,10 @@ TEST(Program, ANewPlayerBuildsATowerClosesTheWindowInTheSecondWaveAndResumesTheB
 }
 
 // What `cmake --install` gives must start from its prefix, through its desktop entry, from any folder, and show the
-// menu with every asset found.
+// menu with every asset found. The prefix is named as a player may name a folder: spaces, quotes, a dollar sign.
 TEST(Program, TheInstalledGameStartsFromItsDesktopEntry) {
     const TempDir scratch;
-    const fs::path prefix = scratch.Path() / "prefix";
+    const fs::path prefix = scratch.Path() / "my \"games\" $HOME `x`";
     const VirtualScreen screen(1280, 720);
     ASSERT_EQ(screen.Error(), "");
     ASSERT_TRUE(RunToEnd({QUORVATH_CMAKE, "--install", QUORVATH_BUILD_DIR, "--prefix", prefix.string()},
@@ -373,16 +415,22 @@ TEST(Program, TheInstalledGameStartsFromItsDesktopEntry) {
         const size_t from = start + key.size() + 2;
         return entry.substr(from, entry.find('\n', from) - from);
     };
-    const std::string program = field("Exec");
-    ASSERT_EQ(program, (prefix / "bin/quorvath").string()) << entry;
-    EXPECT_TRUE(fs::is_regular_file(field("Icon"))) << entry;
+    const std::vector<std::string> program = ExecArguments(field("Exec"));
+    ASSERT_EQ(program, std::vector{(prefix / "bin/quorvath").string()}) << entry;
+    EXPECT_TRUE(fs::is_regular_file(EntryString(field("Icon")))) << entry;
 
-    // The player's own folders lie in a home of the test's; the game is started from the root folder.
+    // The player's own folders lie in a home of the test's; the game is started from the root folder. The sound
+    // library is asked for a device that no machine has, so that the game meets a machine without a sound card.
     std::vector<std::string> env = screen.Environment();
-    std::erase_if(env, [](const std::string& e) { return e.starts_with("HOME=") || e.starts_with("XDG_"); });
+    std::erase_if(env, [](const std::string& e) {
+        return e.starts_with("HOME=") || e.starts_with("XDG_") || e.starts_with("SDL_AUDIODRIVER=") ||
+               e.starts_with("AUDIODEV=");
+    });
     env.push_back("HOME=" + (scratch.Path() / "home").string());
+    env.insert(env.end(), {"SDL_AUDIODRIVER=alsa", "AUDIODEV=quorvath-no-such-device"});
     const fs::path log = scratch.Path() / "installed.log";
-    std::vector<std::string> command{"/bin/sh", "-c", "cd / && exec \"$0\"", program};
+    std::vector<std::string> command{"/bin/sh", "-c", "cd / && exec \"$@\"", "sh"};
+    command.insert(command.end(), program.begin(), program.end());
     std::optional<Child> game = Child::Start(command, env, log);
     ASSERT_TRUE(game);
     const unsigned long window = screen.WaitForWindow("Quorvath", 30s);
@@ -397,7 +445,11 @@ TEST(Program, TheInstalledGameStartsFromItsDesktopEntry) {
     EXPECT_TRUE(PollUntil(menuShown, 30s));
     screen.CloseWindow(window);
     EXPECT_EQ(game->Wait(30s), 0);
-    EXPECT_EQ(ReadText(log).find("Can't open"), std::string::npos) << ReadText(log);
+    const std::string output = ReadText(log);
+    EXPECT_EQ(output.find("Can't open"), std::string::npos) << output;
+    // Without a device the game says so in its own words, and the sound library adds none of its own.
+    EXPECT_NE(output.find("No audio device: the game is silent"), std::string::npos) << output;
+    EXPECT_EQ(output.find("ALSA lib"), std::string::npos) << output;
     EXPECT_TRUE(fs::is_regular_file(scratch.Path() / "home/.local/share/quorvath/ConfigLite.xml"))
         << "the settings were not kept in the player's data folder";
 }

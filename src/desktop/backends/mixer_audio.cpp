@@ -1,5 +1,7 @@
 #include "desktop/backends/mixer_audio.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,26 @@ using Engine::kInvalidAudioId;
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
+
+// The sound library's own way of reporting a fault, which prints lines of its own to standard error.
+using SoundLibraryErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                          const char* format, ...);
+
+// Without a sound card the library fills standard error with its search for one, which reads like a crash report.
+// What failed still reaches the game through SDL's error, and the game says in its own words what it does about it.
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+// SDL loads the library itself, where there is one; loading it the same way keeps it off the game's links, and where
+// it is missing there is nothing to quiet.
+Handle<void, dlclose> QuietSoundLibrary() {
+    Handle<void, dlclose> library(dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL));
+    if (!library) return library;
+    using SetErrorHandler = int (*)(SoundLibraryErrorHandler);
+    if (const auto set = reinterpret_cast<SetErrorHandler>(dlsym(library.get(), "snd_lib_error_set_handler"))) {
+        set(IgnoreSoundLibraryError);
+    }
+    return library;
+}
 
 bool OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -44,7 +66,7 @@ AudioState StateOf(bool playing, bool paused) {
 
 }  // namespace
 
-MixerAudio::MixerAudio() {
+MixerAudio::MixerAudio() : soundLibrary_(QuietSoundLibrary()) {
     voiceIds_.fill(kInvalidAudioId);
     open_ = OpenDevice();
     if (!open_) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <map>
@@ -35,6 +36,8 @@ private:
     int VoiceOf(int id) const;
     bool IsMusic(int id) const { return id != Engine::kInvalidAudioId && id == musicId_; }
 
+    // Held until the audio has closed, so that the library that SDL opens is the one with the quiet handler.
+    Handle<void, dlclose> soundLibrary_;
     bool open_ = false;
     // A file that failed stays in these as null, so that it is tried and logged only once.
     std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;
