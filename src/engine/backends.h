@@ -73,7 +73,7 @@ public:
 };
 
 struct HttpRequest {
-    std::string url;
+    std::string url;  // percent-encoded by HttpGet on its way here
     std::string tag;
     std::vector<std::string> headers;  // each "Name: value"
 };

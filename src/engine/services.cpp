@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/director.h"
+#include "engine/url_encoding.h"
 
 namespace Engine {
 namespace {
@@ -51,7 +52,12 @@ void Audio::Stop(int id) {
 }
 
 void HttpGet(const HttpRequest& request, HttpBackend::Completion completion) {
-    if (Host()) Host()->http.Get(request, std::move(completion));
+    if (!Host()) return;
+    // Every request passes here, whichever back end sends it. A partner's picture name such as "my app/v1:a.png" would
+    // otherwise put a raw space in the address, which the client refuses, and that picture could never arrive.
+    HttpRequest sent = request;
+    sent.url = EncodeUrl(request.url);
+    Host()->http.Get(sent, std::move(completion));
 }
 
 int64_t MonotonicMilliseconds() { return Host() ? Host()->clock.MonotonicMicroseconds() / 1000 : 0; }

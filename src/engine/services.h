@@ -16,7 +16,8 @@ void ResumeAll();
 void Stop(int id);
 }  // namespace Audio
 
-// The completion runs at the start of a later frame, outside any autorelease pool.
+// The completion runs at the start of a later frame, outside any autorelease pool. The address is sent encoded (see
+// EncodeUrl), so a name with spaces in it can be asked for as it stands.
 void HttpGet(const HttpRequest& request, HttpBackend::Completion completion);
 
 int64_t MonotonicMilliseconds();

@@ -9,6 +9,7 @@
 #include "ads/advert_view.h"
 #include "desktop/backends/curl_http.h"
 #include "platform/build_settings.h"
+#include "platform/display_manager.h"
 #include "platform/files.h"
 #include "screen_fixture.h"
 #include "support/loopback_server.h"
@@ -85,6 +86,17 @@ TEST_F(Promotion, AWholeListWithAReadablePictureShowsThePartnerApp) {
     for (const std::string& head : server.Requests()) EXPECT_THAT(head, testing::Not(testing::HasSubstr("Accept -")));
     ASSERT_TRUE(PanelShows());
     EXPECT_EQ(ads->Count("admob_interestial_show"), 0) << "the panel stands in for the interstitial";
+}
+
+TEST_F(Promotion, APictureWhoseNameHoldsSpacesIsAskedForEncodedAndShown) {
+    server.Serve(
+        kListPath,
+        ListOf(R"({"appUrl":"org.partner.app","repeats":2,"image":{"dataRef":"my app/v1:a.png","cacheId":"7"}})"));
+    server.Serve("/images/my%20app/v1:a.png", picture);
+    ASSERT_NO_FATAL_FAILURE(Download());
+    EXPECT_THAT(server.Requests(), testing::Contains(testing::StartsWith("GET /images/my%20app/v1:a.png HTTP/")));
+    EXPECT_TRUE(std::filesystem::exists(PlayerFiles() / GetResourceUIPath("my_app_v1_a.png")));
+    EXPECT_TRUE(PanelShows());
 }
 
 TEST_F(Promotion, ABrokenOrMissingReplyLeavesThePanelOutAndAsksForNothingMore) {
