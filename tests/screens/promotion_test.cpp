@@ -84,6 +84,7 @@ TEST_F(Promotion, AWholeListWithAReadablePictureShowsThePartnerApp) {
     ASSERT_NO_FATAL_FAILURE(Download());
     EXPECT_EQ(PictureRequests(), 1);
     for (const std::string& head : server.Requests()) EXPECT_THAT(head, testing::Not(testing::HasSubstr("Accept -")));
+    EXPECT_TRUE(std::filesystem::exists(PlayerFiles() / GetResourceUIPath("partner.png")));
     ASSERT_TRUE(PanelShows());
     EXPECT_EQ(ads->Count("admob_interestial_show"), 0) << "the panel stands in for the interstitial";
 }
@@ -139,7 +140,7 @@ TEST_F(Promotion, APictureThatCannotBeReadIsNotKept) {
     ASSERT_NO_FATAL_FAILURE(Download());
     EXPECT_EQ(PictureRequests(), 1) << "a failed download is not tried again";
     EXPECT_FALSE(PanelShows());
-    EXPECT_FALSE(std::filesystem::exists(PlayerFiles() / "partner.png"));
+    EXPECT_FALSE(std::filesystem::exists(PlayerFiles() / GetResourceUIPath("partner.png")));
 }
 
 }  // namespace
