@@ -97,6 +97,36 @@ TEST_F(Services, TheConsentFormPausesTheGameAndItsAnswerShowsInTheSettings) {
     EXPECT_FALSE(AdConsentButton::consentAccepted);
 }
 
+// The terms panel keeps out of the banner's strip, as the settings dialog under it does, whole and on screen.
+TEST_F(Services, TheTermsPanelFitsAboveTheBannerStripOnPhonesAndTablets) {
+    const struct {
+        int width;
+        int height;
+        bool phone;
+    } kScreens[] = {{1280, 720, true}, {1280, 720, false}, {1920, 1080, true}, {1920, 1080, false}};
+    for (const auto& screen : kScreens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                     (screen.phone ? " phone" : " tablet"));
+        Quit();
+        Start({.width = screen.width, .height = screen.height, .phone = screen.phone}, true);
+        ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kMainMenu, "ButtonSettings"));
+        ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kSettingsView, "ButtonAboutEnabled"));
+        host->RunFor(kFadeMs);
+
+        const float stripTop = static_cast<float>(screen.height) - AD::AdEngine::GetAdSize(false).y;
+        const auto* frame = Probe().Picture(Atlas::kAgeConsentView, "BorderBackgroundForPolicy");
+        const auto* close = Probe().Picture(Atlas::kAgeConsentView, "IconCancelQuit");
+        const auto* privacy = Probe().Picture(Atlas::kAgeConsentView, "ButtonPrivacyPolicyEnabled");
+        ASSERT_TRUE(frame && close && privacy);
+        const UIRect panel = ScreenProbe::BoundsOf(*frame);
+        EXPECT_LT(panel.Bottom(), stripTop);
+        EXPECT_LE(ScreenProbe::BoundsOf(*privacy).Bottom(), panel.Bottom()) << "the last button stays in the frame";
+        const UIRect button = ScreenProbe::BoundsOf(*close);
+        EXPECT_GE(button.pos.y, 0);
+        EXPECT_LE(button.Right(), static_cast<float>(screen.width));
+    }
+}
+
 TEST_F(Services, OnlyAStoreThatAsksForTheAgeGetsTheAgeQuestion) {
     Start({}, true);
     EXPECT_EQ(Probe().Find<AgeConsentView>(), nullptr);

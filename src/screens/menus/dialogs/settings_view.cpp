@@ -206,6 +206,9 @@ void SettingsView::BuildTermsToFit(TermsPrivacyView& terms) const {
     const float padding = PolicyFramePadding();
     terms.BuildView(padding, kSpacing);
     const float aspect = terms.GetSize().x / terms.GetSize().y;
+    // The frame is centred in a panel as tall as the screen, so only where the frame ends tells whether it clears the
+    // banner: the frame's height alone lets its buttons run under the banner on a 720-pixel screen, and the panel's
+    // height shrinks the frame well past its room, until the notice touches the border.
     while (terms.GetPos().y + terms.FrameBottom() >= HeightAboveBanner(*content_) && terms.GetSize().y > kMinHeight) {
         const float height = std::max(terms.GetSize().y - kStep, kMinHeight);
         const float width = aspect * height;
