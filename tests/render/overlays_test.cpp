@@ -1,7 +1,9 @@
 // What is drawn over the tiles: particle effects, the bands round the view and the range ring.
 #include <gmock/gmock.h>
 
+#include "engine/node.h"
 #include "particles/base_particle_manager.h"
+#include "platform/graphics/engine_sprite.h"
 #include "platform/graphics/iw_gx.h"
 #include "render/tower_shape_radius.h"
 #include "render/water/water_file.h"
@@ -12,8 +14,9 @@ namespace Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
-// A quad at (300, 400) for each depth, with its tag as its red.
+// A quad at (300, 400) for each depth, with its tag as its red, and as many vertices more as it is told to count.
 class Sparks final : public ParticleEngine::BaseParticleManager {
 public:
     struct Spark {
@@ -32,6 +35,7 @@ public:
         }
         return vertex_buffer + first;
     }
+    int getNumberOfVertexs() const override { return BaseParticleManager::getNumberOfVertexs() + strayVertices; }
     int getIDTexture() const override { return texture_; }
     bool isObjectDeallocated() const override { return finished; }
     void FreeResources() override { ++timesFreed; }
@@ -45,6 +49,7 @@ public:
 
     bool finished = false;
     int timesFreed = 0;
+    int strayVertices = 0;
 
 private:
     std::vector<Spark> sparks_;
@@ -128,6 +133,29 @@ TEST_F(Overlays, TheWorldsScrollWithTheMapAndTheInterfacesDoNot) {
     IsometryGraphicEngine::EffectRef list[] = {MakeRef<Sparks>(std::vector<Sparks::Spark>{{1, 0}})};
     Renderer().VisializateEffect(list, 1, nullptr);
     EXPECT_EQ(OnScreen(LastBatch()[0].topLeft), (vector2d<float>{300, 400}));
+}
+
+TEST_F(Overlays, AnEffectsStrayVerticesAreHandedOnAndDrawNothing) {
+    Start();
+    auto scene = std::make_shared<Engine::Scene>();
+    scene->AddChild(EngineSprite::create("Effects/effect_empty.png"));
+    host->GetDirector().RunScene(scene);
+
+    for (const int stray : {1, 2, 3}) {
+        Add({})->strayVertices = stray;
+        Add({{7, 0}}, 1);
+        Render();
+        // The first list's call takes them, the quad list makes no quad of them, and the next list is whole.
+        EXPECT_THAT(Batches(), ElementsAre(IsEmpty(), ElementsAre(7))) << stray;
+        host->Frame();
+        std::vector<int> blended;
+        for (const RecordingGraphics::Draw& draw : host->graphics.draws) {
+            if (draw.blend != Engine::Blend::Alpha) continue;
+            for (const Engine::Quad& quad : draw.quads) blended.push_back(quad.topLeft.colour.r);
+        }
+        EXPECT_THAT(blended, ElementsAre(7)) << stray;
+        Renderer().FreeResources();
+    }
 }
 
 TEST_F(Overlays, BandsCoverWhatTheViewLeavesOfTheScreenWhileVerticesLast) {

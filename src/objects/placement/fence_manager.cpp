@@ -339,10 +339,11 @@ bool FenceManager::GoToAddFirstPoint() {
 }
 
 void FenceManager::Revert() {
-    if (points_.empty()) return;
     if (points_.size() < 2 || !DeletedBackFakePointFence()) {
-        while (previews_.size() > points_.back().previewCount) RemoveLastPreview();
-        points_.pop_back();
+        if (!points_.empty()) {
+            while (previews_.size() > points_.back().previewCount) RemoveLastPreview();
+            points_.pop_back();
+        }
         GoToAddFirstPoint();
     }
     if (points_.size() > 1 && IsAllBackPointFenceFake()) DeletedBackFakePointFence();

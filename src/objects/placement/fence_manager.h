@@ -23,7 +23,8 @@ public:
     bool AcceptPointer();
     // Extends the fence to the ground nearest `cell`. `continuing`: in place of the last point of the same stroke.
     bool AddNewPoint(vector2d<int> cell, bool continuing);
-    // Takes back the last point with its segments.
+    // Takes back the last point with its segments, and with the last point the pointer. With no point left it still
+    // drops a pointer that is shown and says again that there is nothing to build.
     void Revert();
     // Builds every segment that can stand and be paid for.
     void Accept();

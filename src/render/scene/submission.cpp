@@ -118,8 +118,10 @@ int IsometryGraphicEngine::PrepareEffectsToRender(vector2d<float> offset, Effect
         if (!positions) positions = written;
         vertexCount_ += std::clamp(list[i]->getNumberOfVertexs(), 0, kMaxVertices - vertexCount_);
     }
-    const int quads = (vertexCount_ - first) / kQuadCorners;
-    if (quads == 0) return 0;
+    const int total = vertexCount_ - first;
+    // Handed on as they are: the quad list draws whole quads only, so fewer than four vertices draw nothing.
+    if (total < kQuadCorners) return total;
+    const int quads = total / kQuadCorners;
 
     const std::int16_t* depths = list[0]->GetZDeph(first / kQuadCorners);
     std::array<int, kBucketCount> bucketEnds{};
@@ -137,7 +139,7 @@ int IsometryGraphicEngine::PrepareEffectsToRender(vector2d<float> offset, Effect
             vertices_.colours[to + corner] = colours[from + corner];
         }
     }
-    return vertexCount_ - first;
+    return total;
 }
 
 // Blacks out whatever the view leaves of the screen, and with it the tiles and particles that overhang the view.

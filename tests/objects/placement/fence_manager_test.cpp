@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/field/plane_road.h"
 #include "game/world/world.h"
 #include "objects/body.h"
@@ -32,6 +34,12 @@ protected:
         return body->Layer(ComplexAnimationType::Body)->EffectKind();
     }
     static bool IsFence(GridCell cell) { return (StateOf(cell) & CellFence) != 0; }
+    // Pointers in the world that are not yet deallocated.
+    int PointersShown() const {
+        return static_cast<int>(std::ranges::count_if(World().Fences(), [](const AutoRef<CBody>& body) {
+            return body && body->GetBodyType() == ObjectGenerator::FencePointer && !body->isObjectDeallocated();
+        }));
+    }
     int StandingFences() const {
         int count = 0;
         for (const AutoRef<CBody>& body : World().Fences()) {
@@ -130,16 +138,27 @@ TEST_F(FenceDrawing, TakesBackTheLastPointWithItsSegments) {
     EXPECT_TRUE(ChangedCells().empty());
     EXPECT_EQ(posted->Count(GameEventFenceCanNotBeBuilt), 1);
 
-    // The last point goes with the pointer, and then there is nothing left to take back.
+    // The last point goes with the pointer. Undoing again finds nothing to take back, and says once more that
+    // nothing can be built, so that the panel keeps its buttons off.
     fences->Revert();
     EXPECT_EQ(fences->PointCount(), 0);
     EXPECT_EQ(posted->Count(GameEventFenceCanNotBeBuilt), 2);
-    fences->Revert();
-    EXPECT_EQ(posted->Count(GameEventFenceCanNotBeBuilt), 2);
     Step();
-    for (const AutoRef<CBody>& body : World().Fences()) {
-        EXPECT_NE(body->GetBodyType(), ObjectGenerator::FencePointer);
-    }
+    EXPECT_EQ(PointersShown(), 0);
+    fences->Revert();
+    EXPECT_EQ(fences->PointCount(), 0);
+    EXPECT_EQ(posted->Count(GameEventFenceCanNotBeBuilt), 3);
+
+    // A pointer shown before any point is dropped too, and the next drag brings a new one.
+    fences->ShowPreview(kStart, {PlanePointOf(kStart).x, PlanePointOf(kStart).y, 0});
+    ASSERT_EQ(PointersShown(), 1);
+    fences->Revert();
+    EXPECT_EQ(posted->Count(GameEventFenceCanNotBeBuilt), 4);
+    Step();
+    EXPECT_EQ(PointersShown(), 0);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(fences->PointCount(), 1);
+    EXPECT_EQ(PointersShown(), 1);
 }
 
 TEST_F(FenceDrawing, ReplacesThePointOfTheSameStroke) {
