@@ -28,6 +28,8 @@ std::optional<Advert::AppData> ParseEntry(const json_value& entry) {
         return Advert::AppData{appUrl, name, cacheId, repeats->int_value, true};
     }
     const char* address = entry.FindString("imageUrl");
+    // Only web addresses are fetched: an entry whose picture could never arrive is left out, so that the choice
+    // falls on a partner that can be shown.
     if (!address || !IsWebAddress(address)) return std::nullopt;
     return Advert::AppData{appUrl, address, "", repeats->int_value, false};
 }

@@ -7,6 +7,8 @@
 
 void AdvertDataLoader::DownloadDataBase(const std::string& url) { Download(Kind::List, url, "GET json file", {}); }
 
+// The picture is asked for without an encoding header: the reply goes to the picture decoder as it comes, so it must
+// not arrive packed.
 void AdvertDataLoader::DownloadImage(const std::string& url) {
     Download(Kind::Picture, url, "GET image file",
              {"Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8", "Accept-Language: en-us",
