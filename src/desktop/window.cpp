@@ -1,8 +1,9 @@
 #include "desktop/window.h"
 
-#include <SDL_image.h>
-
 #include <string_view>
+
+#include "core/log.h"
+#include "desktop/backends/sdl_pictures.h"
 
 namespace Desktop {
 namespace {
@@ -92,7 +93,11 @@ Engine::Size Window::Size() const { return AskSize(SDL_GetWindowSize, window_.ge
 Engine::Size Window::DrawableSize() const { return AskSize(SDL_GL_GetDrawableSize, window_.get()); }
 
 void Window::SetIcon(const std::string& path) {
-    if (const Surface icon{IMG_Load(path.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
+    size_t size = 0;
+    const Handle<void, SDL_free> bytes(SDL_LoadFile(path.c_str(), &size));
+    const Surface icon = bytes ? DecodePng({static_cast<const uint8_t*>(bytes.get()), size}) : nullptr;
+    if (!icon) return Log("Can't read the picture %s", path.c_str());
+    SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void Window::ToggleFullscreen() {

@@ -96,6 +96,8 @@ void HeadlessHost::PressKey(int keyCode) {
     director_->GetEvents().DispatchKey(keyCode, false);
 }
 
+Desktop::Window* HeadlessHost::RealWindow() { return realDrawing_ ? &realDrawing_->window : nullptr; }
+
 Engine::Image HeadlessHost::Screenshot() {
     return realDrawing_ ? realDrawing_->graphics.ReadPixels() : Engine::Image();
 }

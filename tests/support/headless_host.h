@@ -7,6 +7,10 @@
 #include "support/paths.h"
 #include "support/recording_class.h"
 
+namespace Desktop {
+class Window;
+}
+
 namespace Testing {
 
 struct HostOptions {
@@ -51,6 +55,8 @@ public:
     void Touch(Engine::TouchPhase phase, float x, float y, int id = 0);
     void PressKey(int keyCode);
 
+    // Only with realDrawing; null otherwise.
+    Desktop::Window* RealWindow();
     // The last frame; only with realDrawing.
     Engine::Image Screenshot();
     bool SaveScreenshot(const std::filesystem::path& path) { return Screenshot().SaveAsRgb(path); }
