@@ -12,6 +12,7 @@
 #include <tinyxml.h>
 
 #include <fstream>
+#include <functional>
 #include <span>
 #include <sstream>
 #include <thread>
@@ -57,6 +58,27 @@ constexpr Rect kGoldCounter{72, 18, 80, 36};
 constexpr Rect kWaveCounter{548, 18, 64, 36};
 
 constexpr char kSaveFile[] = "savingstateLite.xml";
+
+// A counter as it stood over a few polls in which it held still: the pixels white in every one of them, and those
+// white in any. Drifting clouds and the river's shimmer light the edges of the digits now and then, so a single
+// picture may hold a few pixels that the next one lacks; the strokes of the digits stay white throughout.
+struct HeldCounter {
+    std::vector<bool> always;
+    std::vector<bool> ever;
+
+    void Start(const std::vector<bool>& mask) { always = ever = mask; }
+    void Add(const std::vector<bool>& mask) {
+        for (size_t i = 0; i < mask.size(); ++i) {
+            always[i] = always[i] && mask[i];
+            ever[i] = ever[i] || mask[i];
+        }
+    }
+};
+
+// Two pictures of a counter that differ by no more than the shimmer behind it.
+bool IsAlike(const std::vector<bool>& a, const std::vector<bool>& b) {
+    return CountMissing(a, b) <= 6 && CountMissing(b, a) <= 6;
+}
 
 struct SavedGame {
     int needRestore = -1;
@@ -252,18 +274,38 @@ public:
     // Waits until the wave counter moves on; remembers both counters as they stood just then.
     bool WaitForNextWave(std::chrono::seconds patience) {
         const std::vector<bool> first = Counter(kWaveCounter);
-        int seen = 0;
-        return PollUntil(
-                   [&] {
-                       const std::vector<bool> wave = Counter(kWaveCounter);
-                       seen = !wave.empty() && CountMissing(first, wave) > 12 ? seen + 1 : 0;
-                       if (seen < 2) return false;
-                       waveShown = wave;
-                       goldShown = Counter(kGoldCounter);
-                       return !goldShown.empty();
-                   },
-                   patience, 250ms) ||
+        return HoldCounters(patience, [&](const std::vector<bool>& wave) { return CountMissing(first, wave) > 12; }) ||
                (Snapshot("same-wave"), false);
+    }
+
+    // Waits until both counters show, the wave counter shows what is wanted, and neither has changed for a second:
+    // a help message that closes fades out, and a picture taken as it does shows the digits dimmed. Remembers the
+    // counters as they stood over that second.
+    bool HoldCounters(std::chrono::milliseconds patience, const std::function<bool(const std::vector<bool>&)>& wanted) {
+        constexpr int kStillPolls = 5;
+        std::vector<bool> lastWave;
+        std::vector<bool> lastGold;
+        int still = 0;
+        return PollUntil(
+            [&] {
+                const std::vector<bool> wave = Counter(kWaveCounter);
+                const std::vector<bool> gold = wave.empty() ? wave : Counter(kGoldCounter);
+                if (gold.empty() || !wanted(wave)) {
+                    still = 0;
+                } else if (still > 0 && IsAlike(lastWave, wave) && IsAlike(lastGold, gold)) {
+                    ++still;
+                    waveShown.Add(wave);
+                    goldShown.Add(gold);
+                } else {
+                    still = 1;
+                    waveShown.Start(wave);
+                    goldShown.Start(gold);
+                }
+                lastWave = wave;
+                lastGold = gold;
+                return still >= kStillPolls;
+            },
+            patience, 250ms);
     }
 
     // The counter's white digits, or empty while they are hidden (a help message dims the battle); a message that
@@ -291,8 +333,8 @@ public:
         return game_->Wait(30s);
     }
 
-    std::vector<bool> waveShown;
-    std::vector<bool> goldShown;
+    HeldCounter waveShown;
+    HeldCounter goldShown;
 
 private:
     static std::string Coordinate(int value) { return std::to_string(value); }
@@ -346,8 +388,8 @@ TEST(Program, ANewPlayerBuildsATowerClosesTheWindowInTheSecondWaveAndResumesTheB
     const fs::path saveFile = userDir / kSaveFile;
 
     SavedGame saved;
-    std::vector<bool> waveAtCheckpoint;
-    std::vector<bool> goldAtCheckpoint;
+    HeldCounter waveAtCheckpoint;
+    HeldCounter goldAtCheckpoint;
     {
         GameRun run(screen, userDir, scratch.Path() / "first.log");
         ASSERT_TRUE(run.Started()) << run.Log();
@@ -382,11 +424,13 @@ TEST(Program, ANewPlayerBuildsATowerClosesTheWindowInTheSecondWaveAndResumesTheB
         // The game deletes the file as it takes the battle back: a saved battle is resumed once.
         EXPECT_TRUE(PollUntil([&] { return !fs::exists(saveFile); }, 30s)) << "the save was not taken up";
         ASSERT_TRUE(run.WaitForBattle()) << "the resumed battle did not show its counters";
-        const std::vector<bool> wave = run.VisibleCounter(kWaveCounter);
-        const std::vector<bool> gold = run.VisibleCounter(kGoldCounter);
-        EXPECT_LE(CountMissing(waveAtCheckpoint, wave), 8) << "another wave is shown";
-        EXPECT_LE(CountMissing(goldAtCheckpoint, gold), 8) << "other gold is shown";
-        EXPECT_LE(CountMissing(gold, goldAtCheckpoint), 40) << "other gold is shown";
+        ASSERT_TRUE(run.HoldCounters(30s, [](const std::vector<bool>&) { return true; }))
+            << "the resumed battle's counters did not hold still";
+        const HeldCounter& wave = run.waveShown;
+        const HeldCounter& gold = run.goldShown;
+        EXPECT_LE(CountMissing(waveAtCheckpoint.always, wave.ever), 8) << "another wave is shown";
+        EXPECT_LE(CountMissing(goldAtCheckpoint.always, gold.ever), 8) << "other gold is shown";
+        EXPECT_LE(CountMissing(gold.always, goldAtCheckpoint.ever), 40) << "other gold is shown";
 
         EXPECT_EQ(run.Close(), 0);
         EXPECT_EQ(run.Log().find("Can't open"), std::string::npos) << run.Log();
