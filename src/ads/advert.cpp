@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/log.h"
 #include "core/random.h"
 #include "engine/image.h"
 #include "platform/build_settings.h"
@@ -97,7 +98,11 @@ void Advert::OnListLoaded(const char* data, unsigned size) {
 
 void Advert::OnPictureLoaded(const char* data, unsigned size) {
     const auto picture = Engine::Image::Decode({reinterpret_cast<const uint8_t*>(data), size});
-    if (picture.Empty() || !picture.SaveAsRgb(WritablePathToResource(PictureFileName(chosen_)))) {
+    if (picture.Empty()) {
+        Log("Promotion: can't read the picture %s, which must be a PNG", GetImageUrlFrom(chosen_).c_str());
+        return OnDataLoadedWithError(loader_.Get(), AdvertDataLoader::kBadData);
+    }
+    if (!picture.SaveAsRgb(WritablePathToResource(PictureFileName(chosen_)))) {
         return OnDataLoadedWithError(loader_.Get(), AdvertDataLoader::kBadData);
     }
     loader_->Reset();

@@ -43,7 +43,7 @@ struct BuildSettings {
     std::string privacyPage;
     std::string supportMailAddress;
 
-    // Where the partner apps' list and pictures lie.
+    // Where the partner apps' list and pictures lie. The pictures are PNGs: nothing else is decoded.
     std::string promotionBaseAddress;
     std::string flurryApiKey;
 };

@@ -56,28 +56,34 @@ TEST(Pictures, OnlyAWholePngIsDecoded) {
     const Bytes png = Encode(SavePng);
     Bytes claimsAnotherFormat = png;
     std::ranges::copy(std::string_view("gimp xcf "), claimsAnotherFormat.begin());
+    // Decoded pictures are 3 x 2 unless said otherwise; refused ones are 0 x 0.
     const struct {
         const char* what;
         Bytes bytes;
-        int width;
+        bool decoded;
+        int width = 3;
+        int height = 2;
     } kCases[] = {
-        {"a PNG", png, 3},
-        {"a PNG as wide as the widest that is taken", Encode(SavePng, 8192, 2), 8192},
-        {"a PNG whose header claims a million pixels a side", Resized(png, 1'000'000, 1'000'000), 0},
-        {"a BMP", Encode(SaveBmp), 0},
-        {"a JPEG", Encode(SaveJpeg), 0},
-        {"a PNG whose first bytes claim another format", claimsAnotherFormat, 0},
-        {"a PNG cut short", Bytes(png.begin(), png.begin() + png.size() / 2), 0},
-        {"a PNG signature alone", Bytes(png.begin(), png.begin() + 8), 0},
-        {"nothing", {}, 0},
+        {"a PNG", png, true},
+        {"a PNG as wide as the widest that is taken", Encode(SavePng, 8192, 2), true, 8192},
+        {"a PNG as tall as the tallest that is taken", Encode(SavePng, 2, 8192), true, 2, 8192},
+        {"a PNG one pixel wider", Encode(SavePng, 8193, 2), false},
+        {"a PNG one pixel taller", Encode(SavePng, 2, 8193), false},
+        {"a PNG whose header claims a million pixels a side", Resized(png, 1'000'000, 1'000'000), false},
+        {"a BMP", Encode(SaveBmp), false},
+        {"a JPEG", Encode(SaveJpeg), false},
+        {"a PNG whose first bytes claim another format", claimsAnotherFormat, false},
+        {"a PNG cut short", Bytes(png.begin(), png.begin() + png.size() / 2), false},
+        {"a PNG signature alone", Bytes(png.begin(), png.begin() + 8), false},
+        {"nothing", {}, false},
     };
 
     Desktop::SdlPictures pictures;
     for (const auto& c : kCases) {
         const Engine::Image image = pictures.Decode(c.bytes);
-        EXPECT_EQ(image.width, c.width) << c.what;
-        EXPECT_EQ(image.height, c.width ? 2 : 0) << c.what;
-        EXPECT_EQ(image.Empty() ? 0 : image.pixels[0], c.width ? 200 : 0) << c.what;
+        EXPECT_EQ(image.width, c.decoded ? c.width : 0) << c.what;
+        EXPECT_EQ(image.height, c.decoded ? c.height : 0) << c.what;
+        EXPECT_EQ(image.Empty() ? 0 : image.pixels[0], c.decoded ? 200 : 0) << c.what;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/display_manager.h"
 #include "platform/files.h"
 #include "screen_fixture.h"
+#include "support/log_capture.h"
 #include "support/loopback_server.h"
 
 namespace Testing {
@@ -137,7 +138,9 @@ TEST_F(Promotion, ABrokenOrMissingReplyLeavesThePanelOutAndAsksForNothingMore) {
 TEST_F(Promotion, APictureThatCannotBeReadIsNotKept) {
     server.Serve(kListPath, ListOf(kEntry));
     server.Serve("/images/partner.png", "not a picture at all");
+    const LogCapture log;
     ASSERT_NO_FATAL_FAILURE(Download());
+    EXPECT_EQ(log.Count("/images/partner.png"), 1);
     EXPECT_EQ(PictureRequests(), 1) << "a failed download is not tried again";
     EXPECT_FALSE(PanelShows());
     EXPECT_FALSE(std::filesystem::exists(PlayerFiles() / GetResourceUIPath("partner.png")));

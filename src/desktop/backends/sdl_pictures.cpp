@@ -16,8 +16,9 @@ constexpr std::string_view kHeaderChunk = "IHDR";
 constexpr size_t kHeaderChunkAt = 12;
 constexpr size_t kWidthAt = 16;
 constexpr size_t kHeightAt = 20;
-// Four times the side of our largest picture, and more than most graphics cards take. A few bytes that claim a far
-// larger picture would have the decoder ask for terabytes before it found the pixels missing.
+// Four times the side of our largest picture. The decoder makes room for every pixel that the header claims before it
+// reads any, so a few bytes claiming a far larger picture would have it ask for terabytes; this side keeps that to a
+// quarter of a gigabyte.
 constexpr uint32_t kLargestSide = 8192;
 
 uint32_t BigEndianAt(std::span<const uint8_t> bytes, size_t at) {

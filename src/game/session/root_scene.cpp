@@ -4,6 +4,7 @@
 #include "ads/advert_view.h"
 #include "core/autorelease_pool.h"
 #include "core/fast_math.h"
+#include "core/log.h"
 #include "core/random.h"
 #include "engine/director.h"
 #include "game/field/camera.h"
@@ -126,7 +127,7 @@ void RootScene::ShowSplash() {
     const std::string picture = FileExists(written) ? written : PlatformPathFormatOrigin(kSplashPicture);
     auto splash = Engine::Sprite::Create(picture);
     // Without its picture the game starts all the same.
-    if (!splash || splash->ContentSize().width <= 0) return;
+    if (!splash || splash->ContentSize().width <= 0) return Log("Can't read the picture %s", picture.c_str());
 
     const int displayWidth = DisplayManager::GetWidth();
     const int displayHeight = DisplayManager::GetHeight();

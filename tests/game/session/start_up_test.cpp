@@ -33,6 +33,7 @@
 #include "sound/sound_factories.h"
 #include "stats/game_center.h"
 #include "stats/statistics_manager.h"
+#include "support/log_capture.h"
 #include "ui/drawing/texture.h"
 
 namespace Testing {
@@ -106,9 +107,11 @@ TEST_F(StartUp, TheSplashComesFirstThenTheServicesThenTheGame) {
 
 TEST_F(StartUp, ASplashThatCannotBeReadIsLeftOut) {
     userFiles.Write("ImageLoading.png", "not a picture");
+    const LogCapture log;
     Launch();
     host->Frame();
     EXPECT_FALSE(Root().IsSplashShown());
+    EXPECT_EQ(log.Count("ImageLoading.png"), 1);
     Frames(kStartUpFrames - 1);
     EXPECT_EQ(Root().State(), RootScene::StartUpRunning);
     ASSERT_NE(Game(), nullptr);
