@@ -190,6 +190,8 @@ void RootScene::InitSingletons() {
     Camera::Initialize();
     Collision::ObjectCollisionManager::Initialize();
     CWorld::Initialize();
+    // The path finders take their targets from the world's towers.
+    PlaneRoad::Instance()->SetTowerList(CWorld::Instance());
     IsometryGraphicEngine::Initialize();
     TouchManager::Initialize();
 
@@ -226,6 +228,7 @@ void RootScene::TerminateSingletons() {
         UserInterface::AdvertView::Terminate();
 
         IsometryGraphicEngine::Terminate();
+        if (auto* road = PlaneRoad::Instance()) road->SetTowerList(nullptr);
         CWorld::Terminate();
         Collision::ObjectCollisionManager::Terminate();
         Camera::Terminate();

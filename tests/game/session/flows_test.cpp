@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -215,12 +216,23 @@ TEST_F(Flows, ACheckpointBringsBackTheGoldGateDefendersTowersFencesWaveAndCounte
     CWorld::Instance()->SetGold(5000);
     ASSERT_EQ(BuildTowers(ObjectGenerator::TowerArcher), 1);
     ASSERT_TRUE(DrawFence());
-    // Into the first wave, so that the gate, the counters and the buildings have something to tell.
-    for (int frame = 0; frame < 15000 && CWorld::Instance()->EnemyGenerator()->CurrentIndex() < 1; ++frame) {
-        if (CWorld::Instance()->IsPaused()) PostGameEvent(GameEventDismissHelpMessage);
+    // Some monsters go for the tower; it is kept standing, so that the checkpoint has a tower to bring back.
+    const auto towers = CWorld::Instance()->Towers();
+    const auto built = std::ranges::find(towers, ObjectGenerator::TowerArcher, &CBody::GetBodyType);
+    ASSERT_NE(built, towers.end());
+    const AutoRef<CBody> tower = *built;
+    const int towerLife = tower->GetController()->Life();
+    const auto frame = [&] {
+        tower->GetController()->SetLife(towerLife);
         host->Frame();
+    };
+    // Into the first wave, so that the gate, the counters and the buildings have something to tell.
+    for (int i = 0; i < 15000 && CWorld::Instance()->EnemyGenerator()->CurrentIndex() < 1; ++i) {
+        if (CWorld::Instance()->IsPaused()) PostGameEvent(GameEventDismissHelpMessage);
+        frame();
     }
-    Frames(60);
+    for (int i = 0; i < 60; ++i) frame();
+    ASSERT_EQ(CWorld::Instance()->Towers().size(), 1u);
     CWorld::Instance()->SetLife(CWorld::Instance()->GetUpperLimitOfLife() / 3);
     const int wave = CWorld::Instance()->EnemyGenerator()->CurrentIndex();
     ASSERT_GE(wave, 1);

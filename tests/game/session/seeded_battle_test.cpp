@@ -76,9 +76,9 @@ TEST(SeededBattle, TheSameSeedGivesTheSameWorld) {
     EXPECT_EQ(first.units, 65) << "the level's first wave has come";
     EXPECT_EQ(first.towers, 10);
     EXPECT_EQ(first.fences, 8) << "orcs have broken some";
-    EXPECT_EQ(first.gold, 99'997'519);
-    EXPECT_EQ(first.gate, 5685);
-    EXPECT_EQ(first.hash, 0x7ed4deb7eb97208fu) << std::hex << first.hash;
+    EXPECT_EQ(first.gold, 99'997'554);
+    EXPECT_EQ(first.gate, 6175);
+    EXPECT_EQ(first.hash, 0x74668376f2a754f9u) << std::hex << first.hash;
 }
 
 }  // namespace
