@@ -52,8 +52,9 @@ protected:
 class Utility final : public DesktopClass {
 public:
     explicit Utility(bool phone) {
-        constexpr int kUnknownScreenSize = 0;
+        // Diagonals in hundredths of an inch. Either answer decides the device, whatever the size of the window.
         constexpr int kPhoneScreenSize = 300;
+        constexpr int kTabletScreenSize = 1010;  // a ten-inch tablet's
         constexpr int kNoReviewRan = 1;
         static constexpr char kReviewCallback[] = "native_openGooglePlayReviewStatusCallback";
         const auto memoryKiB = static_cast<int>(std::min<int64_t>(int64_t{SDL_GetSystemRAM()} * 1024, INT_MAX));
@@ -61,7 +62,7 @@ public:
         DefineConstant(Static, "GetTotalMemory", "()I", memoryKiB);
         DefineConstant(Static, "getApplicationName", "()" + kString, GetBuildSettings().appName);
         DefineConstant(Static, "getApplicationPackageName", "()" + kString, GetBuildSettings().packageName);
-        DefineConstant(Instance, "getScreenInchSize", "()I", phone ? kPhoneScreenSize : kUnknownScreenSize);
+        DefineConstant(Instance, "getScreenInchSize", "()I", phone ? kPhoneScreenSize : kTabletScreenSize);
         DefineCommand("DeviceBacklightOn", "(Z)V",
                       [](Arguments on) { (on[0].As<bool>() ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)(); });
         DefineCommand("finishApp", "()V", [](Arguments) {

@@ -8,7 +8,7 @@
 
 namespace Desktop {
 
-// `phone` makes the utility report a small screen in place of an unknown one.
+// The utility reports a phone's screen size with `phone`, and a tablet's without.
 void InstallJavaClasses(Engine::Java::Environment& java, bool phone);
 
 // Escapes all that could end the address or add a field to it.

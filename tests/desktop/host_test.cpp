@@ -8,8 +8,10 @@
 #include "desktop/java_classes.h"
 #include "desktop/options.h"
 #include "desktop/pointer_input.h"
+#include "platform/display_manager.h"
 #include "support/headless_host.h"
 #include "support/loopback_server.h"
+#include "support/platform_fixture.h"
 
 namespace {
 
@@ -117,6 +119,20 @@ TEST(CommandLine, SavesGoToTheUsersDataFolderEvenWhenItsSettingIsBlank) {
     restore("HOME", oldHome.empty() ? nullptr : oldHome.c_str());
     restore("XDG_DATA_HOME", keptDataHome ? keptDataHome->c_str() : nullptr);
     std::filesystem::remove_all(home);
+}
+
+class DesktopDevice : public Testing::PlatformTest {};
+
+TEST_F(DesktopDevice, TheChosenDeviceAndNotTheWindowsWidthDecidesATablet) {
+    const struct {
+        int width, height;
+        bool phone;
+    } kCases[] = {{1000, 700, false}, {1920, 1080, true}};
+    for (const auto& c : kCases) {
+        Restart({.width = c.width, .height = c.height, .phone = c.phone});
+        InstallJavaClasses(host->GetDirector().GetJava(), c.phone);
+        EXPECT_EQ(DisplayManager::IsPadScreen(), !c.phone) << c.width << 'x' << c.height;
+    }
 }
 
 TEST(Mail, ASubjectCannotAddFieldsToTheLink) {

@@ -190,9 +190,16 @@ TEST_F(Touches, StrayEventsReachNobody) {
     Root().SetEnabled(false);
     Tap(10);
     Root().SetEnabled(true);
-    TouchManager::Terminate();
-    host->Touch(Began, 10, 10);
     EXPECT_THAT(panel->heard, IsEmpty());
+
+    // The engine may still hold the listener of a manager that is gone: a touch that reaches it is not even kept.
+    const auto lastTouch = [] {
+        return std::pair(TouchManager::s3ePointerGetTouchX(0), TouchManager::s3ePointerGetTouchY(0));
+    };
+    const auto before = lastTouch();
+    TouchManager::Terminate();
+    host->Touch(Began, 300, 300);
+    EXPECT_EQ(lastTouch(), before);
 }
 
 TEST_F(Touches, AResponderHandedStraightToAnotherParentEndsUpWithNeither) {

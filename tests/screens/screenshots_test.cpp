@@ -1,7 +1,7 @@
 // Puts up every screen of the game, drawn for real, on the screens and devices the game is made for, with and without
 // an ad network. Each picture goes to the folder in QUORVATH_SCREENSHOTS (scripts/screenshots sets it); without one,
 // only the two devices furthest apart are drawn, into a folder that is thrown away. Either way a screen that draws
-// nothing fails.
+// nothing fails, and so does the picture of a dialog that does not show it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,10 +21,12 @@
 #include "screens/menus/dialogs/achievement_view.h"
 #include "screens/menus/dialogs/age_consent_view.h"
 #include "screens/menus/dialogs/view_game_center.h"
+#include "screens/menus/dialogs/view_select_difficulty.h"
 #include "screens/menus/pages/view_main_menu.h"
 #include "screens/menus/pages/view_main_menu_builder.h"
 #include "screens/menus/rating/rate_us_manager.h"
 #include "screens/menus/rating/rate_us_view.h"
+#include "screens/menus/rating/stars_view.h"
 #include "ui/atlases.h"
 
 namespace Testing {
@@ -79,11 +81,46 @@ protected:
     // Lets the screen settle, then writes it down.
     void Shoot(const std::string& screen, int settleMs = kFadeMs) {
         host->RunFor(std::max(settleMs, HeadlessHost::kFrameMs));
-        const Engine::Image image = host->Screenshot();
+        Keep(screen, host->Screenshot());
+    }
+
+    // The screen beneath a dialog, or the shade that a dialog casts over it, would pass for a picture of the dialog.
+    // So the dialog must be shown, and hiding what it holds, for a frame in which no time passes, must change much of
+    // the picture.
+    template <class Dialog>
+    void ShootDialog(const std::string& screen) {
+        // The smallest of these, the game-services panel on a phone with a banner, covers a seventh of the screen; the
+        // sparkle on the menu's title twinkles over a few thousandths of it even in a frame without time.
+        constexpr double kLeastShareOfDialog = 0.05;
+        host->RunFor(kFadeMs);
+        auto* dialog = Probe().Find<Dialog>();
+        ASSERT_NE(dialog, nullptr) << screen << " shows no dialog";
+        const Engine::Image shown = host->Screenshot();
+        const auto showParts = [&](VisibleState state) {
+            for (const auto& part : dialog->Children()) part->SetVisible(state);
+            host->Frame(0);
+        };
+        showParts(VisibleStateHidden);
+        const double changed = ShareThatDiffers(shown, host->Screenshot());
+        showParts(VisibleStateShown);
+        EXPECT_GT(changed, kLeastShareOfDialog) << screen << " looks much the same without what its dialog holds";
+        Keep(screen, shown);
+    }
+
+    void Keep(const std::string& screen, const Engine::Image& image) {
         ASSERT_FALSE(image.Empty()) << screen;
         EXPECT_FALSE(IsOneColour(image)) << screen << " draws nothing";
         const auto path = folder_ / (GetParam().Name() + "-" + screen + ".png");
         EXPECT_TRUE(image.SaveAsRgb(path.string())) << path;
+    }
+
+    // Of two pictures of one size.
+    static double ShareThatDiffers(const Engine::Image& a, const Engine::Image& b) {
+        int differing = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
+            if (!std::equal(&a.pixels[i], &a.pixels[i + 3], &b.pixels[i])) ++differing;
+        }
+        return differing / (a.pixels.size() / 4.0);
     }
 
     static bool IsOneColour(const Engine::Image& image) {
@@ -149,16 +186,17 @@ TEST_P(Screenshots, Menus) {
     const auto rating = MakeRef<RateUsManager>([] {}, Probe().Find<ViewMainMenu>());
     rating->show([](bool, int) {}, RateUsManager::GetFirstMessage(), RateUsManager::GetSecondMessage(),
                  RateUsManager::GetOkMessage(), RateUsManager::GetCancelMessage());
-    Shoot("rate-us-stars");
-    if (auto* stars = Probe().Find<RateUsView>()) CloseDialog(*stars);
+    ASSERT_NO_FATAL_FAILURE(ShootDialog<RateUsView>("rate-us-stars"));
+    EXPECT_NE(Probe().Find<StarsView>(), nullptr) << "rate-us-stars has no stars";
+    CloseDialog(*Probe().Find<RateUsView>());
 
     const auto services = MakeRef<ViewGameCenter>();
     ASSERT_NO_FATAL_FAILURE(OpenOverMenu(services));
-    Shoot("game-services");
+    ASSERT_NO_FATAL_FAILURE(ShootDialog<ViewGameCenter>("game-services"));
     CloseDialog(*services);
     const auto achievements = MakeRef<AchievementView>();
     ASSERT_NO_FATAL_FAILURE(OpenOverMenu(achievements));
-    Shoot("achievements");
+    ASSERT_NO_FATAL_FAILURE(ShootDialog<AchievementView>("achievements"));
     CloseDialog(*achievements);
 
     const auto age = MakeRef<AgeConsentView>([](int) {}, true);
@@ -166,7 +204,7 @@ TEST_P(Screenshots, Menus) {
     age->SetSize(ScreenSize());
     age->BuildView();
     Ui().Holst().AddChild(age);
-    Shoot("age-consent");
+    ASSERT_NO_FATAL_FAILURE(ShootDialog<AgeConsentView>("age-consent"));
     age->RemoveFromSuperView();
 
     Model::EventAchievement achievement("Gatekeeper", "Hold the gate through ten waves");
@@ -178,7 +216,7 @@ TEST_P(Screenshots, Menus) {
     ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kSelectSeasons, "IconSeason1", 0));
     Shoot("levels", kShatterMs);
     ASSERT_NO_FATAL_FAILURE(Tap(std::string("1"), 0));
-    Shoot("difficulty");
+    ASSERT_NO_FATAL_FAILURE(ShootDialog<ViewSelectDifficulty>("difficulty"));
 
     Ui().SetBuilder(BuilderLoad);
     Shoot("loading", 0);

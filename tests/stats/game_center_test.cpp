@@ -17,7 +17,10 @@ using Testing::RecordingClass;
 
 constexpr char kSubmitScore[] = "s3eGooglePlayServicesSubmitScore";
 constexpr char kAndroidIds[] = R"(<GameCenter>
-    <Achievements><Entry key="grp.first_blood" value="ach-1"/><Entry key="grp.empty" value=""/></Achievements>
+    <Achievements>
+        <Entry key="grp.first_blood" value="ach-0"/><Entry key="grp.first_blood" value="ach-1"/>
+        <Entry key="grp.ten_waves" value="ach-10"/><Entry key="grp.ten_waves" value=""/>
+    </Achievements>
     <Leaderboards><Entry key="grp.leaderboard_total_score_" value="board-total"/></Leaderboards>
 </GameCenter>)";
 
@@ -193,8 +196,8 @@ TEST_F(GameServices, TheAmazonBuildReadsItsOwnIdsAndKeepsNoGooglePlayFlag) {
 TEST_F(GameServices, TheAndroidBuildReadsTheAndroidIdsAndTakesOnlyEntriesWithAnId) {
     Statistics::GameCenterConstants ids;
     EXPECT_EQ(ids.getIdsForLeaderboard(Statistics::kTotalScoreLeaderboard), "board-total");
-    EXPECT_EQ(ids.getIdsForAchievement("grp.first_blood"), "ach-1");
-    EXPECT_EQ(ids.getIdsForAchievement("grp.empty"), "");
+    EXPECT_EQ(ids.getIdsForAchievement("grp.first_blood"), "ach-1") << "a later id replaces an earlier one";
+    EXPECT_EQ(ids.getIdsForAchievement("grp.ten_waves"), "ach-10") << "a later entry without an id replaced it";
 }
 
 }  // namespace
