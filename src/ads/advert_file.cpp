@@ -48,8 +48,9 @@ bool AppliesToThisVersion(const json_value* versions) {
     }
 }
 
+// The terms and privacy buttons open these addresses. They come from a download, so only web addresses are kept: the
+// buttons open a page in the browser and nothing else. An empty text goes back to the build's own address.
 void StoreWebAddress(const char* address, std::string& setting) {
-    // An empty text goes back to the build's own address.
     if (address && (*address == '\0' || IsWebAddress(address))) setting = address;
 }
 

@@ -310,6 +310,8 @@ bool JsonDocument::Parse(const char* data, long length, const char* path) {
             error.line = LineOfKeptByte({data, static_cast<size_t>(length)}, offset);
         }
     }
+    // One line that names the file, the line of the slip as the file is written, and a little of the text after it:
+    // enough to find the slip, where the whole rest of the document would bury it.
     if (error.description) {
         const std::string source = path ? path + std::string(": ") : "";
         Log("%sError at line %d: %s, near: %.60s", source.c_str(), error.line, error.description, error.position);

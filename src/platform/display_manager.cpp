@@ -19,6 +19,8 @@ constexpr int kMapWidth = 1024;
 constexpr int kMapHeight = 768;
 constexpr int kPhoneViewHeight = 320;
 constexpr int kSquareViewHeight = 480;
+// Per pixel of the screen's short side, so that text keeps its size against the height whatever the screen's width:
+// on a screen 500 pixels high, a font size of 10 is 28 pixels.
 constexpr float kFontFactorPerPixel = 0.0056f;
 
 // All that is worked out once per process.

@@ -103,7 +103,8 @@ void TowerShapeRadius::Glide(float ms) {
 }
 
 void TowerShapeRadius::Bounce(float ms) {
-    // One step can be longer than the smallest disc is wide, so the radius is tested before it as well as after.
+    // One step can be longer than the smallest disc is wide, so the radius is tested before it as well as after, and
+    // signed: a step past the centre leaves a negative radius, which would draw the disc again, mirrored.
     const bool wasCollapsed = radius_ < kSmallestRadius;
     MoveRadius(ms);
     if (wasCollapsed || radius_ < kSmallestRadius) {

@@ -59,7 +59,7 @@ public:
     const ViewRef& CurrentView() const { return currentView_; }
 
     // Builds `view` and shows it. With animation the old view stays on top, and the screen takes no touches, until
-    // that view has finished closing.
+    // that view has finished closing; the finish callback then runs, or at once when no view is left to close.
     virtual void SetCurrentView(ViewRef view, bool animated) {
         if (view == currentView_) return;
         if (!animated) ResetCurrentView();
@@ -75,7 +75,9 @@ public:
         }
         currentView_ = view;
         root_->AddChild(view);
-        if (!animated) RunFinishCallback();
+        // The hand-over runs the finish step only for a plain switch, and otherwise leaves it to the old view's close.
+        // A first view shown with animation has no old view to close, so it has finished appearing now.
+        if (!leaving) RunFinishCallback();
         if (leaving) {
             leaving->RemoveFromSuperView();
             root_->AddChild(leaving);

@@ -165,6 +165,19 @@ TEST_F(Services, ADueRatingAsksOnTheSeasonPageAndTheBannerWaitsForTheAnswer) {
     EXPECT_TRUE(IsBannerShown(*ads));
 }
 
+// The season page that a level leaves for is the first page of a fresh menu; it has appeared once it is built.
+TEST_F(Services, LeavingALevelForTheSeasonsAsksADueRatingBeforeTheBanner) {
+    Start({}, true);
+    ASSERT_NO_FATAL_FAILURE(EnterLevelOne());
+    ConfigManager::Instance()->Rate(ConfigManager::RateDue);
+    PostGameEvent(GameEventExitToMainMenuSeasons);
+    ASSERT_EQ(Screen(), BuilderMainMenuSeasons);
+    ASSERT_TRUE(RunUntil([&] { return Probe().Find<RateUsView>(); }, 3000));
+    EXPECT_FALSE(IsBannerShown(*ads));
+    ASSERT_NO_FATAL_FAILURE(Tap("Not Now"));
+    EXPECT_TRUE(RunUntil([&] { return IsBannerShown(*ads); }, 3000));
+}
+
 // Status 1: the host could not start the review. Without the host's method the game answers that itself.
 TEST_F(Services, AReviewThatCannotStartLetsTheSeasonPageGoOn) {
     for (const bool hostAnswers : {true, false}) {

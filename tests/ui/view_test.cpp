@@ -49,6 +49,26 @@ TEST_F(Views, APlainSwitchReplacesTheViewAtOnce) {
     EXPECT_EQ(second->timesShown, 1);
 }
 
+// With nothing to close, the first view of a screen has appeared as soon as it is shown, animation or not.
+TEST_F(Views, TheFirstViewOfAScreenHasAppearedAtOnce) {
+    for (const bool animated : {false, true}) {
+        SCOPED_TRACE(animated ? "animated" : "plain");
+        const auto fresh = MakeRef<PageBuilder>();
+        fresh->Build();
+        const AutoRef<ControlElement> freshScreen = fresh->GetView().Lock();
+        root->AddChild(freshScreen);
+        const auto page = MakeRef<Page>();
+
+        fresh->SetCurrentView(page, animated);
+        EXPECT_EQ(page->timesShown, 1);
+        Step(16);
+        EXPECT_EQ(page->timesShown, 1);
+        EXPECT_THAT(freshScreen->Children(), ElementsAre(page));
+        EXPECT_TRUE(freshScreen->IsTouchable());
+        freshScreen->RemoveFromSuperView();
+    }
+}
+
 TEST_F(Views, AnAnimatedSwitchKeepsTheOldViewOnTopAndTouchesOffUntilItHasLeft) {
     builder->SetCurrentView(second, true);
     Step(16);

@@ -68,6 +68,7 @@ std::vector<int> IntersectZones(const std::vector<int>& outer, const std::vector
 }
 
 int ScaledMonsterCount(int n, float balanceCoefficient) {
+    // An attack of no monsters is over at once: the least of one monster is for small attacks that scaling would empty.
     if (n <= 0) return 0;
     if (n < kVariedCountFrom) return std::max(1, RoundHalfAway(balanceCoefficient * static_cast<float>(n)));
     const float draw = Math::RandomFloat();

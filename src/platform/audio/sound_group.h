@@ -18,7 +18,8 @@ public:
     float volume = 1;
     float pan = 0;
     float pitch = 1;
-    // 0 means no limit.
+    // 0 means no limit. A group whose block names no "maxPolyphony" keeps four, so that no one kind of sound can take
+    // every voice.
     std::uint16_t maxPolyphony = 4;
     std::uint16_t activeCount = 0;
     bool changed = false;

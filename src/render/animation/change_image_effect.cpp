@@ -79,6 +79,8 @@ vector2d<int> ChangeImageEffect::CornerOf(const SpriteFrame& frame) const {
     return {centre_.x + frame.positionX - frame.centre.x, centre_.y + frame.positionY - frame.centre.y};
 }
 
+// Each picture's own offset counts on every side, so the box holds all of both and each keeps the place it would have
+// on its own.
 void ChangeImageEffect::FitBox(const SpriteFrame& source, const SpriteFrame& target) {
     const auto aroundCentre = [](const SpriteFrame& frame) {
         return frame.View().Bounds().Moved(frame.positionX - frame.centre.x, frame.positionY - frame.centre.y);

@@ -95,6 +95,8 @@ void ViewMainMenuBuilder::ShowSelectLevel(bool animated) {
     ShowPage(MakeRef<ViewSelectLevels>(), animated && IsAnimation());
 }
 
+// The about and game-services screens are dialogs, which are built invisible; shown as whole screens they are faded
+// in, or nothing would be seen.
 void ViewMainMenuBuilder::ShowAbout() {
     SetCurrentView(MakeRef<ViewAbout>(), IsAnimation());
     currentView_->FadeIn();
