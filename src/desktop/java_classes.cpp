@@ -52,9 +52,10 @@ protected:
 class Utility final : public DesktopClass {
 public:
     explicit Utility(bool phone) {
-        // Diagonals in hundredths of an inch. Either answer decides the device, whatever the size of the window.
+        // Screen sizes on either side of the display's limit of 428 between phones and tablets, so that the device
+        // chosen on the command line decides, whatever the size of the window.
         constexpr int kPhoneScreenSize = 300;
-        constexpr int kTabletScreenSize = 1010;  // a ten-inch tablet's
+        constexpr int kTabletScreenSize = 1010;
         constexpr int kNoReviewRan = 1;
         static constexpr char kReviewCallback[] = "native_openGooglePlayReviewStatusCallback";
         const auto memoryKiB = static_cast<int>(std::min<int64_t>(int64_t{SDL_GetSystemRAM()} * 1024, INT_MAX));
