@@ -75,8 +75,8 @@ public:
         }
         currentView_ = view;
         root_->AddChild(view);
-        // The hand-over runs the finish step only for a plain switch, and otherwise leaves it to the old view's close.
-        // A first view shown with animation has no old view to close, so it has finished appearing now.
+        // The builder's steps run the finish step here only for a plain switch and otherwise leave it to the old view's
+        // close. A first view shown with animation has no old view to close, so it has finished appearing now.
         if (!leaving) RunFinishCallback();
         if (leaving) {
             leaving->RemoveFromSuperView();

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <span>
+#include <utility>
+
+#include "engine/events.h"
 #include "platform/display_manager.h"
 #include "platform/input/touch_manager.h"
 #include "support/platform_fixture.h"
@@ -192,13 +197,20 @@ TEST_F(Touches, StrayEventsReachNobody) {
     Root().SetEnabled(true);
     EXPECT_THAT(panel->heard, IsEmpty());
 
-    // The engine may still hold the listener of a manager that is gone: a touch that reaches it is not even kept.
+    // The engine may still hold the listener of a manager that is gone, or a callback taken from it before: the
+    // listener is emptied, and a touch that reaches the manager's entry all the same is not even kept.
+    const std::shared_ptr<Engine::TouchListener> listener = TouchManager::Instance()->Listener();
+    const Engine::TouchListener::Callback began = listener->onTouchesBegan;
     const auto lastTouch = [] {
         return std::pair(TouchManager::s3ePointerGetTouchX(0), TouchManager::s3ePointerGetTouchY(0));
     };
     const auto before = lastTouch();
     TouchManager::Terminate();
+    EXPECT_FALSE(listener->onTouchesBegan || listener->onTouchesMoved || listener->onTouchesEnded ||
+                 listener->onTouchesCancelled);
     host->Touch(Began, 300, 300);
+    const Engine::Touch stray{.id = 0, .location = {300, 300}};
+    began(std::span(&stray, 1));
     EXPECT_EQ(lastTouch(), before);
 }
 

@@ -14,7 +14,7 @@ void utilityTerminate();
 
 // Whether the host has the advert class.
 bool HostShowsAdverts();
-// The screen's size: up to 428 is a phone and more is a tablet; 0 when unknown.
+// The screen's size: from 1 to 428 a phone, up to 9999 a tablet; 0 when unknown.
 int getScreenInchSize();
 // `onStatus` is called once, unless a later request replaces it first.
 void openGooglePlayReview(std::function<void(int)> onStatus);
