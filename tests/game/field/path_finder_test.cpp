@@ -224,6 +224,51 @@ TEST_F(PathFinders, DropTargetsAfterFortySeconds) {
     EXPECT_TRUE(finder.Targets().empty());
 }
 
+// Only towers that may be targets take part in a draw, one number each from the shared table: the ghost of a tower
+// being placed stands in the world's list of towers too.
+TEST_F(PathFinders, DrawOnlyForTowersThatMayBeTargets) {
+    const auto ghost = MakeBody(TowerPointer, {Centre({20, 20}).x, Centre({20, 20}).y, 0});
+    towers.bodies.push_back(ghost);
+    for (const GridCell at : {GridCell{30, 30}, GridCell{40, 15}}) {
+        const auto tower = MakeBody(TowerArcher, {Centre(at).x, Centre(at).y, 0});
+        ControllerOf(tower).target = true;
+        towers.bodies.push_back(tower);
+    }
+    PathFinderAsyncBuildingPriority& finder = Road().BuildingFinder();
+    std::size_t targeted = 0;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        Math::SetRandomSeed(seed);
+        Math::InitStatictic();
+        finder.Reset();
+        while (!finder.IsIdle()) finder.update(16);
+        const unsigned start = Math::MathDataPrivate::current_rand_table;
+        finder.Initialize();
+        // The two towers, then the five of a new personality.
+        EXPECT_EQ(Math::MathDataPrivate::current_rand_table - start, 2u + 5u);
+        for (const auto& [body, age] : finder.Targets()) EXPECT_NE(body, ghost);
+        targeted += finder.Targets().size();
+    }
+    EXPECT_GT(targeted, 0u);
+}
+
+// Ages grow with the world's time, counted at the start of each search, and a tower that is drawn again keeps its
+// age: the target goes after forty seconds although its tower stands.
+TEST_F(PathFinders, KeepATargetForFortySecondsOfWorldTime) {
+    const auto tower = TargetedTower({40, 30});
+    PathFinderAsyncBuildingPriority& finder = Road().BuildingFinder();
+    ASSERT_EQ(finder.Targets().size(), 1u);
+    const auto runFor = [&](int ms) {
+        for (int t = 0; t < ms; t += 16) {
+            finder.Initialize();
+            finder.update(16);
+        }
+    };
+    runFor(30'000);
+    EXPECT_EQ(finder.Targets().size(), 1u);
+    runFor(15'000);
+    EXPECT_TRUE(finder.Targets().empty());
+}
+
 TEST_F(PathFinders, PreferTheRoadAsOftenAsMonstersDieOffIt) {
     PathFinderAsync& finder = Road().MainFinder();
     int resets = 0;

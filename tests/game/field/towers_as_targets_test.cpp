@@ -16,8 +16,7 @@ namespace {
 
 using enum ObjectGenerator::EnumCBody;
 
-// Targets are drawn at the first idle point after every 30 s of world time; the battle's towers come after the
-// draw at the level's start.
+// Targets are drawn once the level has started and again after every 30 s of world time: long enough for both.
 constexpr int kWorldMs = 40'000;
 
 TEST(TowersAsTargets, TheBuildingFinderLeadsToTowersOfARealBattle) {
