@@ -22,6 +22,7 @@
 #include "screens/menus/dialogs/age_consent_view.h"
 #include "screens/menus/dialogs/view_game_center.h"
 #include "screens/menus/dialogs/view_select_difficulty.h"
+#include "screens/menus/messager_achievement.h"
 #include "screens/menus/pages/view_main_menu.h"
 #include "screens/menus/pages/view_main_menu_builder.h"
 #include "screens/menus/rating/rate_us_manager.h"
@@ -88,11 +89,11 @@ protected:
     // So the dialog must be shown, and hiding what it holds, for a frame in which no time passes, must change much of
     // the picture.
     template <class Dialog>
-    void ShootDialog(const std::string& screen) {
-        // The smallest of these, the game-services panel on a phone with a banner, covers a seventh of the screen; the
+    void ShootDialog(const std::string& screen, int settleMs = kFadeMs) {
+        // The smallest of these, the achievement pop-up at the top of a tablet's screen, covers a twelfth of it; the
         // sparkle on the menu's title twinkles over a few thousandths of it even in a frame without time.
         constexpr double kLeastShareOfDialog = 0.05;
-        host->RunFor(kFadeMs);
+        host->RunFor(settleMs);
         auto* dialog = Probe().Find<Dialog>();
         ASSERT_NE(dialog, nullptr) << screen << " shows no dialog";
         const Engine::Image shown = host->Screenshot();
@@ -209,7 +210,7 @@ TEST_P(Screenshots, Menus) {
 
     Model::EventAchievement achievement("Gatekeeper", "Hold the gate through ten waves");
     PostGameEvent(GameEventAchieveAchievement, nullptr, &achievement);
-    Shoot("achievement-pop-up", 1000);
+    ASSERT_NO_FATAL_FAILURE(ShootDialog<MessagerAchievement>("achievement-pop-up", 1000));
 
     ASSERT_NO_FATAL_FAILURE(Tap(Atlas::kMainMenu, "ButtonPlayEnabled"));
     Shoot("seasons", kShatterMs);
