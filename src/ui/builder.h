@@ -75,8 +75,8 @@ public:
         }
         currentView_ = view;
         root_->AddChild(view);
-        // The builder's steps run the finish step here only for a plain switch and otherwise leave it to the old view's
-        // close. A first view shown with animation has no old view to close, so it has finished appearing now.
+        // The finish step runs now when no old view is left to close: a plain switch, or a first view shown with
+        // animation, which has finished appearing as soon as it is shown. Otherwise the old view's close runs it.
         if (!leaving) RunFinishCallback();
         if (leaving) {
             leaving->RemoveFromSuperView();

@@ -90,7 +90,7 @@ protected:
     // the picture.
     template <class Dialog>
     void ShootDialog(const std::string& screen, int settleMs = kFadeMs) {
-        // The smallest of these, the achievement pop-up at the top of a tablet's screen, covers a twelfth of it; the
+        // The smallest of these, the achievement pop-up at the top of a phone's screen, covers a thirteenth of it; the
         // sparkle on the menu's title twinkles over a few thousandths of it even in a frame without time.
         constexpr double kLeastShareOfDialog = 0.05;
         host->RunFor(settleMs);

@@ -251,8 +251,8 @@ TEST_F(PathFinders, DrawOnlyForTowersThatMayBeTargets) {
     EXPECT_GT(targeted, 0u);
 }
 
-// Ages grow with the world's time, counted at the start of each search, and a tower that is drawn again keeps its
-// age: the target goes after forty seconds although its tower stands.
+// Ages grow with the world's time, and a tower that is drawn again keeps its age: the target goes after forty seconds
+// although its tower stands.
 TEST_F(PathFinders, KeepATargetForFortySecondsOfWorldTime) {
     const auto tower = TargetedTower({40, 30});
     PathFinderAsyncBuildingPriority& finder = Road().BuildingFinder();
